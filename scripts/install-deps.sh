@@ -15,6 +15,8 @@ packages=(
     qml-module-qtgraphicaleffects qml-module-qtquick-controls qml-module-qttest
     # fonts: the embedded Latin faces and a CJK face for Chinese and Japanese
     fonts-open-sans fonts-liberation fonts-wqy-microhei
+    # the pictures are drawn as SVG and rendered to PNG at build time
+    librsvg2-bin
     # tests: headless X server, database shell, emulator, fuzzing, benchmarks
     xvfb xauth sqlite3 python3 clang-14 libclang-rt-14-dev libbenchmark-dev
 )
