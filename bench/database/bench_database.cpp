@@ -1,0 +1,347 @@
+// The records database on generated files of 100,000 and 1,000,000 rows per
+// table: the call the serial handler makes on every connect, the choice lists
+// the window reloads on every tab switch, a repair query of 10,000 repairs
+// with their materials and a shipment query by order number, each with the
+// indexes in place and with them dropped.
+
+#include "database/databasebarcode.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr quint32 BaseTime = 1600000000u;
+constexpr int RepairsInRange = 10000;
+
+// A serial number that satisfies the rule, different for every index.
+QString serialNumber(int index)
+{
+    const struct { char first; int count; } positions[] = {
+        {'A', 26}, {'A', 12}, {'6', 4}, {'0', 10}, {'A', 24},
+        {'4', 6}, {'0', 10}, {'4', 6}, {'0', 10}};
+    QString text(9, QLatin1Char(' '));
+    for (int i = 8; i >= 0; --i) {
+        text[i] = QLatin1Char(char(positions[i].first + index % positions[i].count));
+        index /= positions[i].count;
+    }
+    return text;
+}
+
+QString orderNumber(int row) { return QStringLiteral("ORD%1").arg(row / 100); }
+QString version(int row) { return QStringLiteral("V1.0.%1").arg(row % 10); }
+
+bool run(QSqlQuery &query, const QString &sql)
+{
+    if (query.exec(sql))
+        return true;
+    std::fprintf(stderr, "%s: %s\n", qPrintable(sql), qPrintable(query.lastError().text()));
+    return false;
+}
+
+// Fills the tables that DatabaseBarcode has just created in one transaction,
+// through prepared inserts.
+void fillTables(const QString &file, int rows)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("generator"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(db);
+        run(query, QStringLiteral("PRAGMA synchronous = OFF"));
+        db.transaction();
+
+        query.prepare(QStringLiteral(
+            "INSERT INTO BarcodeScanTable(SNNumber,Product,Seller,ScanTime,Distributor,Scanner,"
+            "ContryRegin,NoteContent,OrderNumber) VALUES(?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < rows; ++i) {
+            query.bindValue(0, serialNumber(i));
+            query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
+            query.bindValue(2, QStringLiteral("Seller%1").arg(i % 20));
+            query.bindValue(3, BaseTime + quint32(i) * 60u);
+            query.bindValue(4, QStringLiteral("Distributor%1").arg(i % 50));
+            query.bindValue(5, QStringLiteral("Scanner%1").arg(i % 10));
+            query.bindValue(6, QStringLiteral("Country%1").arg(i % 30));
+            query.bindValue(7, QString());
+            query.bindValue(8, orderNumber(i));
+            query.exec();
+        }
+
+        query.prepare(QStringLiteral("INSERT INTO ProductionSNTable(SNNumber,Version,Product,"
+                                     "ProductionTime) VALUES(?,?,?,?)"));
+        for (int i = 0; i < rows; ++i) {
+            query.bindValue(0, serialNumber(i));
+            query.bindValue(1, version(i));
+            query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
+            query.bindValue(3, BaseTime + quint32(i));
+            query.exec();
+        }
+
+        // One repair per row, completed a minute apart, with one material
+        // line each; devices come back twice on average.
+        query.prepare(QStringLiteral(
+            "INSERT INTO RepairDeviceTable(SNNumber,RepairProduct,RepairGimbalComeFrom,"
+            "RepairTestState,RepairerName,RepairCheckerName,RepairProblem,RepairContent,"
+            "RepairReceivedDateTime,RepairCompletedDateTime,RepairPrice,RepairWorkingTimeMinute)"
+            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"));
+        for (int i = 0; i < rows; ++i) {
+            query.bindValue(0, serialNumber(i / 2));
+            query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
+            query.bindValue(2, QStringLiteral("customer"));
+            query.bindValue(3, QStringLiteral("dead"));
+            query.bindValue(4, QStringLiteral("Repairer%1").arg(i % 20));
+            query.bindValue(5, QStringLiteral("Checker%1").arg(i % 10));
+            query.bindValue(6, QStringLiteral("no power"));
+            query.bindValue(7, QStringLiteral("new board"));
+            query.bindValue(8, BaseTime + quint32(i) * 60u - 3600u);
+            query.bindValue(9, BaseTime + quint32(i) * 60u);
+            query.bindValue(10, 12.5);
+            query.bindValue(11, 30);
+            query.exec();
+        }
+
+        query.prepare(QStringLiteral(
+            "INSERT INTO RepairDeviceMaterial (RepairMaterialName,RepairMaterialCount,"
+            "RepairMaterialPrice,Id_R,RepairMaterialCompletedTime) VALUES(?,?,?,?,?)"));
+        for (int i = 0; i < rows; ++i) {
+            query.bindValue(0, QStringLiteral("Material%1").arg(i % 100));
+            query.bindValue(1, 1 + i % 4);
+            query.bindValue(2, 3.5);
+            query.bindValue(3, i + 1);
+            query.bindValue(4, BaseTime + quint32(i) * 60u);
+            query.exec();
+        }
+        db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("generator"));
+}
+
+void dropIndexes(const QString &file)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("dropper"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery query(db);
+        QStringList names;
+        run(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"
+                                  " AND sql IS NOT NULL"));
+        while (query.next())
+            names << query.value(0).toString();
+        for (const QString &name : names)
+            run(query, QStringLiteral("DROP INDEX \"%1\"").arg(name));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("dropper"));
+}
+
+// The generated files, made once per size and process, and the one open
+// database (there is one connection name, so one instance at a time).
+class Fixtures
+{
+public:
+    DatabaseBarcode &open(int rows, bool indexed)
+    {
+        if (m_open && m_openRows == rows && m_openIndexed == indexed)
+            return *m_open;
+        m_open.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
+
+        Size &size = m_sizes[rows];
+        if (!size.indexed) {
+            size.indexed = std::make_unique<QTemporaryDir>();
+            QElapsedTimer timer;
+            timer.start();
+            qputenv("HOME", size.indexed->path().toLocal8Bit());
+            { DatabaseBarcode creator; } // the tables and indexes of a new file
+            QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
+            fillTables(size.indexed->path() + QStringLiteral("/KessarDatabase.db"), rows);
+            std::fprintf(stderr, "generated %d rows per table in %lld ms\n", rows,
+                         timer.elapsed());
+        }
+        QString home = size.indexed->path();
+        if (!indexed) {
+            if (!size.unindexed) {
+                size.unindexed = std::make_unique<QTemporaryDir>();
+                QFile::copy(home + QStringLiteral("/KessarDatabase.db"),
+                            size.unindexed->path() + QStringLiteral("/KessarDatabase.db"));
+            }
+            home = size.unindexed->path();
+        }
+        qputenv("HOME", home.toLocal8Bit());
+        m_open = std::make_unique<DatabaseBarcode>();
+        if (!indexed) // the constructor puts missing indexes back
+            dropIndexes(home + QStringLiteral("/KessarDatabase.db"));
+        // The generator wrote without syncing; flush its pages now, or the
+        // first measured write would wait for all of them.
+        ::sync();
+        m_openRows = rows;
+        m_openIndexed = indexed;
+        return *m_open;
+    }
+
+    void close()
+    {
+        m_open.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
+        m_sizes.clear();
+    }
+
+private:
+    struct Size
+    {
+        std::unique_ptr<QTemporaryDir> indexed;
+        std::unique_ptr<QTemporaryDir> unindexed;
+    };
+    std::map<int, Size> m_sizes;
+    std::unique_ptr<DatabaseBarcode> m_open;
+    int m_openRows = 0;
+    bool m_openIndexed = true;
+};
+
+Fixtures &fixtures()
+{
+    static Fixtures instance;
+    return instance;
+}
+
+// A known device reconnecting with the version it reported before: the
+// common case on every connect.
+void updateDeviceVersionUnchanged(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    int i = 0;
+    for (auto _ : state) {
+        const int row = (i++ * 7919) % rows;
+        if (!db.updateDeviceVersion(serialNumber(row), version(row), QStringLiteral("Product0")))
+            state.SkipWithError("updateDeviceVersion failed");
+    }
+}
+
+// A known device that reports a new firmware version: the row is written.
+void updateDeviceVersionChanged(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    int i = 0;
+    for (auto _ : state) {
+        const QString v = QStringLiteral("V9.9.%1").arg(i++ % 2);
+        if (!db.updateDeviceVersion(serialNumber(12345 % rows), v, QStringLiteral("Product0")))
+            state.SkipWithError("updateDeviceVersion failed");
+    }
+}
+
+void selectTableInfo(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.selectTableInfo());
+}
+
+void selectTableRepairInfo(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.selectTableRepairInfo());
+}
+
+void selectTableProductionInfo(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(db.selectTableProductionInfo());
+}
+
+// The repairs completed within a range that holds 10,000 of them.
+void repairQuery(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    int repairs = 0;
+    int materials = 0;
+    const auto connection = QObject::connect(
+        &db, &DatabaseBarcode::returnRepairInfoBeans,
+        [&](const QList<RepairInfoBean> &r, const QList<QList<RepairMaterial> > &m) {
+            repairs = r.size();
+            materials = 0;
+            for (const QList<RepairMaterial> &list : m)
+                materials += list.size();
+        });
+    const quint32 start = BaseTime + quint32(rows / 2) * 60u;
+    const quint32 end = start + quint32(RepairsInRange - 1) * 60u;
+    for (auto _ : state)
+        db.selectRepairQueryRule({}, {}, start, end);
+    QObject::disconnect(connection);
+    if (repairs != RepairsInRange || materials != RepairsInRange)
+        state.SkipWithError("wrong number of repairs or materials");
+    state.counters["repairs"] = repairs;
+}
+
+void shipmentsByOrderNumber(benchmark::State &state, int rows, bool indexed)
+{
+    DatabaseBarcode &db = fixtures().open(rows, indexed);
+    int shipments = 0;
+    const auto connection = QObject::connect(&db, &DatabaseBarcode::returnDataBean,
+                                             [&](const QList<ScanDataBean> &beans) {
+                                                 shipments = beans.size();
+                                             });
+    const QStringList value{orderNumber(rows / 3)};
+    for (auto _ : state)
+        db.selectQueryRule({QStringLiteral("OrderNumber")}, value);
+    QObject::disconnect(connection);
+    if (shipments != 100)
+        state.SkipWithError("wrong number of shipments");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    // The outcome lines would measure the terminal, not the database.
+    QLoggingCategory::setFilterRules(QStringLiteral("orv.database.debug=false"));
+    benchmark::Initialize(&argc, argv);
+
+    using Case = void (*)(benchmark::State &, int, bool);
+    const struct { const char *name; Case run; } cases[] = {
+        {"updateDeviceVersion/unchanged", updateDeviceVersionUnchanged},
+        {"updateDeviceVersion/changed", updateDeviceVersionChanged},
+        {"selectTableInfo", selectTableInfo},
+        {"selectTableRepairInfo", selectTableRepairInfo},
+        {"selectTableProductionInfo", selectTableProductionInfo},
+        {"selectRepairQueryRule/10000repairs", repairQuery},
+        {"selectQueryRule/OrderNumber", shipmentsByOrderNumber},
+    };
+    // Grouped by file, so that each file is opened (and its indexes dropped)
+    // once.
+    for (const int rows : {100000, 1000000}) {
+        for (const bool indexed : {true, false}) {
+            for (const auto &c : cases) {
+                const std::string name = std::string(c.name) + "/rows:" + std::to_string(rows)
+                    + (indexed ? "/indexed" : "/no-index");
+                benchmark::RegisterBenchmark(name.c_str(), c.run, rows, indexed)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    fixtures().close();
+    return 0;
+}

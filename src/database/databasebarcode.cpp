@@ -1,0 +1,112 @@
+#include "database/databasebarcode.h"
+
+#include "database/databasebarcode_p.h"
+#include "database/databaselogging.h"
+#include "database/databaseschema.h"
+
+#include <QDir>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+const char ConnectionName[] = "Connect_to_BarcodeScanner";
+const char DatabaseFileName[] = "/KessarDatabase.db";
+} // namespace
+
+DatabaseBarcode::DatabaseBarcode(QObject *parent)
+    : QObject(parent)
+{
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                           QLatin1String(ConnectionName));
+    const QString path = QDir::homePath() + QLatin1String(DatabaseFileName);
+    m_database.setDatabaseName(path);
+    if (!m_database.open()) {
+        // Every operation refuses to run from here on, so the records window
+        // shows nothing and writes report failure; this line says why.
+        qCDebug(lcDatabase) << "打开数据库失败" << path << m_database.lastError().text();
+        return;
+    }
+    createMissingTables();
+}
+
+DatabaseBarcode::~DatabaseBarcode()
+{
+    if (m_database.isOpen())
+        m_database.close();
+    // The name stays registered with Qt; only this handle is released.
+    m_database = QSqlDatabase();
+}
+
+bool DatabaseBarcode::isUsable(const char *operation) const
+{
+    if (m_database.isOpen())
+        return true;
+    qCDebug(lcDatabase) << operation << "数据库未打开" << m_database.databaseName()
+                        << m_database.lastError().text();
+    return false;
+}
+
+void DatabaseBarcode::createMissingTables()
+{
+    // Only missing tables and indexes are made: a file written by an earlier
+    // version keeps its tables and rows exactly as they are.
+    QSqlQuery query(m_database);
+    for (const DatabaseSchema::Table *table : DatabaseSchema::tables()) {
+        if (!query.exec(table->createStatement()))
+            qCDebug(lcDatabase) << "创建表失败" << table->name << query.lastError().text();
+    }
+    const QStringList indexes = DatabaseSchema::indexStatements();
+    for (const QString &statement : indexes) {
+        if (!query.exec(statement))
+            qCDebug(lcDatabase) << "创建索引失败" << statement << query.lastError().text();
+    }
+}
+
+RepairMaterial DatabaseRows::materialFromRow(const QSqlQuery &query)
+{
+    RepairMaterial material;
+    material.Id_M = query.value(0).toInt();
+    material.RepairMaterialName = query.value(1).toString();
+    material.RepairMaterialCount = query.value(2).toUInt();
+    material.RepairMaterialPrice = query.value(3).toFloat();
+    material.Id_R = query.value(4).toInt();
+    material.RepairMaterialCompletedTime = query.value(5).toUInt();
+    return material;
+}
+
+DatabaseRows::RepairColumns::RepairColumns(const QSqlRecord &record)
+    : idR(record.indexOf(QLatin1String("Id_R")))
+    , snNumber(record.indexOf(QLatin1String("SNNumber")))
+    , repairProduct(record.indexOf(QLatin1String("RepairProduct")))
+    , comeFrom(record.indexOf(QLatin1String("RepairGimbalComeFrom")))
+    , testState(record.indexOf(QLatin1String("RepairTestState")))
+    , repairerName(record.indexOf(QLatin1String("RepairerName")))
+    , checkerName(record.indexOf(QLatin1String("RepairCheckerName")))
+    , problem(record.indexOf(QLatin1String("RepairProblem")))
+    , content(record.indexOf(QLatin1String("RepairContent")))
+    , received(record.indexOf(QLatin1String("RepairReceivedDateTime")))
+    , completed(record.indexOf(QLatin1String("RepairCompletedDateTime")))
+    , price(record.indexOf(QLatin1String("RepairPrice")))
+    , minutes(record.indexOf(QLatin1String("RepairWorkingTimeMinute")))
+{
+}
+
+RepairInfoBean DatabaseRows::RepairColumns::read(const QSqlQuery &query) const
+{
+    RepairInfoBean bean;
+    bean.Id_R = query.value(idR).toUInt();
+    bean.SNNumber = query.value(snNumber).toString();
+    bean.RepairProduct = query.value(repairProduct).toString();
+    bean.RepairGimbalComeFrom = query.value(comeFrom).toString();
+    bean.RepairTestState = query.value(testState).toString();
+    bean.RepairerName = query.value(repairerName).toString();
+    bean.RepairCheckerName = query.value(checkerName).toString();
+    bean.RepairProblem = query.value(problem).toString();
+    bean.RepairContent = query.value(content).toString();
+    bean.RepairReceivedDateTime = query.value(received).toUInt();
+    bean.RepairCompletedDateTime = query.value(completed).toUInt();
+    bean.RepairPrice = query.value(price).toFloat();
+    bean.RepairWorkingTimeMinute = query.value(minutes).toUInt();
+    return bean;
+}
