@@ -1,0 +1,101 @@
+#pragma once
+
+#include "link/serialportlister.h"
+#include "protocol/protocoltypes.h"
+
+#include <QList>
+#include <QObject>
+#include <QSerialPort>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+class DatabaseBarcode;
+class OrvGimbal;
+class QTimerEvent;
+
+// The one serial link between the application and a device. It looks for a
+// supported USB serial port every 200 ms, opens it and sends the connect
+// command; a device that answers within 400 ms is connected, and from then on
+// the port is checked every 500 ms. When the port disappears, stops being
+// held or reports a read or resource error, the device model is reset and the
+// search starts again. Every frame that arrives is broadcast as receiveOneMsg;
+// the handshake's own slot receiveAnyCmd is connected first, so it has
+// updated the device model before any other receiver sees the frame.
+class ConnectSerial : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kDetectionIntervalMs = 200;
+    static constexpr int kConnectTimeoutMs = 400;
+    static constexpr int kWatchIntervalMs = 500;
+
+    // `lister` defaults to the system's ports plus those declared in
+    // ORV_EXTRA_SERIAL_PORTS.
+    ConnectSerial(QSerialPort *port, OrvGimbal *gimbal, DatabaseBarcode *database,
+                  std::unique_ptr<SerialPortLister> lister = nullptr);
+    ~ConnectSerial() override;
+
+    // (Re)starts the search from scratch: stops all three timers, closes the
+    // port, resets the device model and starts detection.
+    void startDetectDeviceTimer();
+    void cancelDetectDeviceTimer();
+    bool open_port(const QString &name);
+    void start_connect_hw();
+    void CMD_Send_Connect();
+    void sendQuerySerialNumber();
+    void orvGimbalConnected(const Camera_Cmd_Message_Typedef &msg);
+
+    // Which timers run, for the link's own diagnostics and its tests.
+    bool isDetecting() const { return m_detectTimerId != 0; }
+    bool isWaitingForConnectReply() const { return m_connectTimeoutTimerId != 0; }
+    bool isWatching() const { return m_watchTimerId != 0; }
+
+signals:
+    void receiveOneMsg(Camera_Cmd_Message_Typedef msg);
+
+public slots:
+    void receiveData();
+    void receiveAnyCmd(Camera_Cmd_Message_Typedef msg);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    enum class TimerKind { Detection, ConnectTimeout, Watch };
+
+    void startTimerOfKind(TimerKind kind);
+    void stopTimerOfKind(TimerKind kind);
+    int &timerId(TimerKind kind);
+
+    void detectionTick();
+    void connectTimeoutTick();
+    void watchTick();
+    bool openCandidate(const QString &name);
+    void reportOpenFailure(const QString &name);
+    void resetLinkAndSearch();
+    bool portIsHeldOpen(const QString &name) const;
+    void portErrorOccurred(QSerialPort::SerialPortError error);
+    void lostPortAfterError(quint64 openCount);
+    void receiveSerialNumber(const Camera_Cmd_Message_Typedef &msg);
+    void writeFrame(const QByteArray &frame);
+
+    QSerialPort *m_port;
+    OrvGimbal *m_gimbal;
+    DatabaseBarcode *m_database;
+    std::unique_ptr<SerialPortLister> m_lister;
+    QList<SerialPortIdentity> m_candidatePorts;
+    int m_watchTimerId = 0;
+    int m_detectTimerId = 0;
+    int m_connectTimeoutTimerId = 0;
+    Camera_Cmd_Message_Typedef m_receiveRecord;
+    Camera_Cmd_Parse_Status_Typedef m_parseStatus;
+    // Counts the ports opened, so that a queued reaction to a port error
+    // never closes a port that was opened after the error.
+    quint64 m_openCount = 0;
+    bool m_lossPending = false;
+    // Ports whose permission problem the user has already been told about.
+    QSet<QString> m_reportedAccessProblems;
+};

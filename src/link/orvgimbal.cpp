@@ -1,0 +1,168 @@
+#include "link/orvgimbal.h"
+
+#include <QMetaType>
+
+namespace {
+
+const QString kNoValue = QStringLiteral("--.--.--");
+const QString kNoBoardVersion = QStringLiteral("V0.0.0");
+
+} // namespace
+
+OrvGimbal::OrvGimbal(QObject *parent)
+    : QObject(parent)
+{
+    // moc records ffwControlData's type under the name "int32_t", which Qt
+    // does not know by itself; without the alias neither QML nor
+    // QObject::property() can read the value.
+    qRegisterMetaType<int32_t>("int32_t");
+    refreshGimbal();
+}
+
+OrvGimbal::~OrvGimbal() = default;
+
+void OrvGimbal::cleanAndReset(const QString &label, QStringList *list)
+{
+    if (!list)
+        return;
+    list->clear();
+    *list << label << QString() << QString() << QString();
+}
+
+void OrvGimbal::refreshGimbal()
+{
+    m_gimbalStyle = QStringLiteral("Pellor");
+    emit gimbalStyleChanged();
+    m_snNumber.clear();
+    emit snNumberChanged();
+
+    m_gcuVersionSoft = kNoBoardVersion;
+    emit GcuVersionSoftChanged();
+    m_imuVersionSoft = kNoBoardVersion;
+    emit ImuVersionSoftChanged();
+    m_pitVersionSoft = kNoBoardVersion;
+    emit PitVersionSoftChanged();
+    m_rollVersionSoft = kNoBoardVersion;
+    emit RollVersionSoftChanged();
+    m_yawVersionSoft = kNoBoardVersion;
+    emit YawVersionSoftChanged();
+    m_ccuVersionSoft = kNoBoardVersion;
+    emit CcuVersionSoftChanged();
+    m_ffwVersionSoft = kNoBoardVersion;
+    emit FfwVersionSoftChanged();
+
+    m_gcuVersionHard = kNoBoardVersion;
+    emit GcuVersionHardChanged();
+    m_imuVersionHard = kNoBoardVersion;
+    emit ImuVersionHardChanged();
+    m_pitVersionHard = kNoBoardVersion;
+    emit PitVersionHardChanged();
+    m_rollVersionHard = kNoBoardVersion;
+    emit RollVersionHardChanged();
+    m_yawVersionHard = kNoBoardVersion;
+    emit YawVersionHardChanged();
+    m_ccuVersionHard = kNoBoardVersion;
+    emit CcuVersionHardChanged();
+    m_ffwVersionHard = kNoBoardVersion;
+    emit FfwVersionHardChanged();
+
+    m_gcuVersionFile = kNoBoardVersion;
+    emit GcuVersionFileChanged();
+    m_imuVersionFile = kNoBoardVersion;
+    emit ImuVersionFileChanged();
+    m_pitVersionFile = kNoBoardVersion;
+    emit PitVersionFileChanged();
+    m_rollVersionFile = kNoBoardVersion;
+    emit RollVersionFileChanged();
+    m_yawVersionFile = kNoBoardVersion;
+    emit YawVersionFileChanged();
+    m_ccuVersionFile = kNoBoardVersion;
+    emit CcuVersionFileChanged();
+    m_ffwVersionFile = kNoBoardVersion;
+    emit FfwVersionFileChanged();
+
+    // Nothing fills the monitor-report texts, so nobody waits for them.
+    m_param_profile.clear();
+    m_param_version.clear();
+    m_temperature.clear();
+
+    m_axisName_3 = QStringList{tr("Axis"), QStringLiteral("rol"), QStringLiteral("pit"),
+                               QStringLiteral("yaw")};
+    emit axisName_3Changed();
+    cleanAndReset(tr("Acc"), &m_acc_3);
+    emit acc_3Changed();
+    cleanAndReset(tr("Gyro"), &m_gyro_3);
+    emit gyro_3Changed();
+    cleanAndReset(tr("Acc offset"), &m_acc_bias_3);
+    emit acc_bias_3Changed();
+    cleanAndReset(tr("Gyro offset"), &m_gyro_bias_3);
+    emit gyro_bias_3Changed();
+    cleanAndReset(tr("Euler"), &m_euler_3);
+    emit euler_3Changed();
+    cleanAndReset(tr("Mechanical"), &m_mec_3);
+    emit mec_3Changed();
+    cleanAndReset(tr("Motor Torque"), &m_torque_3);
+    emit torque_3Changed();
+    cleanAndReset(tr("Rocker"), &m_joystick_3);
+    emit joystick_3Changed();
+
+    m_bat_level_gcu.clear();
+    m_bat_level_ccu.clear();
+    m_gimbal_state.clear();
+    m_balance_ck_rol.clear();
+    m_balance_ck_yaw.clear();
+    m_balance_ck_pit.clear();
+    m_imu_ok.clear();
+    m_acc_calied.clear();
+    m_gyro_calied.clear();
+    m_motor_en.clear();
+    m_rol_follow_en.clear();
+    m_pit_follow_en.clear();
+    m_yaw_follow_en.clear();
+    m_flash_ok.clear();
+    m_crazy_fg.clear();
+    m_inception_fg.clear();
+
+    m_inBootLoaderMode = false;
+    emit inBootLoaderModeChanged();
+    m_isConnect = false;
+    emit isConnectChanged(m_isConnect);
+    m_gimbalSerialPort = kNoValue;
+    emit gimbalSerialPortChanged();
+
+    setVersion(kNoValue);
+    setLoadFirmwareVersion(kNoValue);
+    setLoadFirmwareDate(kNoValue);
+    setLoadFirmwareStyle(kNoValue);
+    setProductTime(kNoValue);
+
+    m_upgradeProgressValue = 0;
+    emit upgradeProgressValueChanged(m_upgradeProgressValue);
+
+    m_deviceType = 0;
+    emit deviceTypeChanged();
+    m_boardExistTag = 0;
+    emit boardExistTagChanged();
+    m_fileExistTag = 0;
+    emit fileExistTagChanged();
+    m_focusVersion = 0;
+    emit focusVersionChanged();
+    m_focusSpeed = 0;
+    emit focusSpeedChanged();
+    m_focusSmooth = 0;
+    emit focusSmoothChanged();
+    m_focusStrokeCaliState = false;
+    emit focusStrokeCaliStateChanged();
+    m_focus_AB_CaliState = false;
+    emit focus_AB_CaliStateChanged();
+    m_focusBatPercent = 0;
+    emit focusBatPercentChanged();
+    m_focusErrorCode = 0;
+    emit focusErrorCodeChanged();
+
+    // m_focusSNNumber stays: the last focus motor's serial number outlives
+    // its link.
+
+    m_ffwControlData = 0;
+    emit ffwControlDataChanged();
+}
