@@ -34,8 +34,10 @@ DatabaseBarcode::~DatabaseBarcode()
 {
     if (m_database.isOpen())
         m_database.close();
-    // The name stays registered with Qt; only this handle is released.
+    // Drop the last handle before the name, so a later instance (a test, or a
+    // controller made anew) registers the connection without a warning.
     m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QLatin1String(ConnectionName));
 }
 
 bool DatabaseBarcode::isUsable(const char *operation) const

@@ -119,9 +119,23 @@ void TestDatabaseBarcode::connectionIsNamedAndClosedAtExit()
         QCOMPARE(connection.driverName(), QStringLiteral("QSQLITE"));
         QCOMPARE(connection.databaseName(), home.path() + "/KessarDatabase.db");
     }
-    QVERIFY(QSqlDatabase::contains("Connect_to_BarcodeScanner"));
-    QVERIFY(!QSqlDatabase::database("Connect_to_BarcodeScanner", false).isOpen());
-    QSqlDatabase::removeDatabase("Connect_to_BarcodeScanner");
+    // Gone with its owner, so the next instance registers it afresh instead
+    // of warning about a duplicate connection name.
+    QVERIFY(!QSqlDatabase::contains("Connect_to_BarcodeScanner"));
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+    {
+        DatabaseBarcode again;
+        QVERIFY(QSqlDatabase::database("Connect_to_BarcodeScanner", false).isOpen());
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(warnings.filter("duplicate connection name").isEmpty(),
+             qPrintable(warnings.join('\n')));
 }
 
 void TestDatabaseBarcode::keepsTablesOfEarlierFiles()

@@ -16,7 +16,9 @@ export LC_ALL="${ORV_TEST_LC_ALL:-C}"
 export TZ="${TZ:-UTC}"
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+# Full stacks for leak reports, so the suppressions can match frames inside
+# Qt's plugins (the software renderer keeps its textures until exit).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$scratch/work"
 "$@"
