@@ -1,0 +1,479 @@
+// Whole upgrades: the boot-loader worker drives the emulated device through
+// the real serial link over a pseudo-terminal. Each scenario checks what went
+// over the wire, the progress and states the worker reported, and the images
+// the device rebuilt from the blocks it stored.
+
+#include "upgraderig.h"
+
+#include "upgrade/bootloadercommands.h"
+
+#include <QLoggingCategory>
+#include <QTest>
+
+namespace {
+
+struct BoardSpec
+{
+    int board;
+    int units;
+};
+
+struct BlockSend
+{
+    int board;
+    int block;
+    u32 acknowledgedBefore;
+};
+
+OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const QString &code)
+{
+    OrvPackage package;
+    package.type = type;
+    package.deviceCode = code;
+    package.packageVersion = 2003004;
+    for (const BoardSpec &spec : boards)
+        package.images << OrvBoardImage { spec.board, patternImage(spec.units, spec.board),
+                                          1002000u + u32(spec.board), 0xC0DE0000u + u32(spec.board),
+                                          0 };
+    return package;
+}
+
+// The blocks a correct worker sends, in order, for the boards it needs, with
+// `rejectTimes` rejections of one block and `finishRejections` rejections of
+// one board's finish.
+QList<BlockSend> expectedSends(const QList<BoardSpec> &needed, BootloaderBlockPosition rejected,
+                               int rejectTimes, int finishBoard, int finishRejections)
+{
+    QList<BlockSend> sends;
+    u32 acknowledged = 0;
+    for (const BoardSpec &spec : needed) {
+        const int attempts = 1 + (spec.board == finishBoard ? finishRejections : 0);
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            const u32 start = acknowledged;
+            for (int block = 0; block < spec.units * 8; ++block) {
+                const bool rejectedHere = attempt == 0 && rejected.matches(spec.board, block);
+                for (int send = 0; send < 1 + (rejectedHere ? rejectTimes : 0); ++send)
+                    sends << BlockSend { spec.board, block, acknowledged };
+                ++acknowledged;
+            }
+            if (attempt + 1 < attempts)
+                acknowledged = start;
+        }
+    }
+    return sends;
+}
+
+u32 totalBlocks(const QList<BoardSpec> &needed)
+{
+    u32 total = 0;
+    for (const BoardSpec &spec : needed)
+        total += u32(spec.units * 8);
+    return total;
+}
+
+const QString kFailureText = QStringLiteral("Upgrade Failure，Confirm your firmware is normal.");
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<BoardSpec>)
+Q_DECLARE_METATYPE(BootloaderBlockPosition)
+
+class TestUpgradeWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void upgrade_data();
+    void upgrade();
+    void faults_data();
+    void faults();
+    void secondStartWritesEverythingAgain();
+    void idleEventDoesNotStopTheUpgrade();
+    void strayRepliesWhileIdleAreIgnored();
+    void startWithoutFile();
+    void startWithClosedPort();
+    void loadingDuringUpgradeIsRefused();
+    void refusedFileLeavesDeviceAlone();
+    void infoReplyFillsBoards();
+};
+
+void TestUpgradeWorker::initTestCase()
+{
+    // The frame builder writes two lines for every frame; thousands of them
+    // would bury the test's own output.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestUpgradeWorker::upgrade_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("deviceMask");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<BoardSpec>>("fileBoards");
+    QTest::addColumn<QList<BoardSpec>>("needed");
+    QTest::addColumn<BootloaderBlockPosition>("rejected");
+    QTest::addColumn<int>("rejectTimes");
+    QTest::addColumn<int>("finishBoard");
+    QTest::addColumn<int>("finishRejections");
+
+    const QList<BoardSpec> three { { 0, 1 }, { 1, 2 }, { 5, 3 } };
+    const BootloaderBlockPosition none;
+    QTest::newRow("Ka420, one board, fw_dev")
+        << 16 << 0x7F << "fw_dev" << "1010" << QList<BoardSpec> { { 0, 1 } }
+        << QList<BoardSpec> { { 0, 1 } } << none << 0 << -1 << 0;
+    QTest::newRow("Ka420, boards 0 1 5, fw_use")
+        << 16 << 0x7F << "fw_use" << "1010" << three << three << none << 0 << -1 << 0;
+    QTest::newRow("RK-M5, all seven boards")
+        << 17 << 0x7F << "fw_dev" << "1011"
+        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << none << 0 << -1 << 0;
+    QTest::newRow("device lacks board 5 (mask 0x5F)")
+        << 16 << 0x5F << "fw_dev" << "1010" << three << QList<BoardSpec> { { 0, 1 }, { 1, 2 } }
+        << none << 0 << -1 << 0;
+    QTest::newRow("file holds board 3 only")
+        << 16 << 0x7F << "fw_use" << "1010" << QList<BoardSpec> { { 3, 2 } }
+        << QList<BoardSpec> { { 3, 2 } } << none << 0 << -1 << 0;
+    QTest::newRow("LP-7C focus motor")
+        << 18 << 0x01 << "fw_use" << "1012" << QList<BoardSpec> { { 0, 2 } }
+        << QList<BoardSpec> { { 0, 2 } } << none << 0 << -1 << 0;
+    QTest::newRow("block rejected three times")
+        << 16 << 0x7F << "fw_dev" << "1010" << three << three
+        << BootloaderBlockPosition { 1, 3 } << 3 << -1 << 0;
+    QTest::newRow("board 1 finish rejected once")
+        << 16 << 0x7F << "fw_use" << "1010" << three << three << none << 0 << 1 << 1;
+    QTest::newRow("focus motor finish rejected once")
+        << 18 << 0x01 << "fw_dev" << "1012" << QList<BoardSpec> { { 0, 1 } }
+        << QList<BoardSpec> { { 0, 1 } } << none << 0 << 0 << 1;
+}
+
+void TestUpgradeWorker::upgrade()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, deviceMask);
+    QFETCH(QString, fileType);
+    QFETCH(QString, code);
+    QFETCH(QList<BoardSpec>, fileBoards);
+    QFETCH(QList<BoardSpec>, needed);
+    QFETCH(BootloaderBlockPosition, rejected);
+    QFETCH(int, rejectTimes);
+    QFETCH(int, finishBoard);
+    QFETCH(int, finishRejections);
+
+    UpgradeRig rig { quint8(deviceType), quint8(deviceMask) };
+    QVERIFY(rig.connectAndGetInfo());
+    rig.bootloader->faults.rejectBlock = rejected;
+    rig.bootloader->faults.rejectBlockTimes = rejectTimes;
+    rig.bootloader->faults.rejectFinishOfBoard = finishBoard;
+    rig.bootloader->faults.rejectFinishTimes = finishRejections;
+    const OrvPackage package = packageOf(fileBoards, fileType, code);
+    rig.clearRecords();
+    QVERIFY(rig.load(package));
+    // The mode switch goes out with the accepted file and sets the base.
+    QTRY_COMPARE(rig.bootloader->modeSwitches(),
+                 QList<quint8> { quint8(fileType == QLatin1String("fw_dev") ? 1 : 0) });
+
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    QCOMPARE(rig.finalReport()->text, formatVersionStr(package.packageVersion));
+    QCOMPARE(rig.finalReport()->value, 100u);
+    QVERIFY(!rig.worker.isUpgrading());
+
+    // The blocks on the wire, in order, with their addresses and data.
+    const QList<BlockSend> sends =
+        expectedSends(needed, rejected, rejectTimes, finishBoard, finishRejections);
+    const QList<EmulatorFrame> blocks = rig.commands(BOOT_SUB_BLOCK);
+    QCOMPARE(blocks.size(), sends.size());
+    const u32 base = fileType == QLatin1String("fw_dev") ? 0 : kUserImageBase;
+    for (int i = 0; i < sends.size(); ++i) {
+        const BlockSend &send = sends.at(i);
+        const QByteArray image = patternImage(
+            std::find_if(needed.begin(), needed.end(),
+                         [&](const BoardSpec &s) { return s.board == send.board; })->units,
+            send.board);
+        const QByteArray expected = blockPayload(u8(send.board), base + u32(send.block) * 256,
+                                                 image.constData() + send.block * 256);
+        QVERIFY2(blocks.at(i).payload == expected, qPrintable(QStringLiteral("block command %1").arg(i)));
+        QCOMPARE(blocks.at(i).wire.size(), 268);
+    }
+
+    // Progress: blocks acknowledged before each send, in percent, never 100.
+    QList<uint> progress;
+    for (const BlockSend &send : sends)
+        progress << uint(send.acknowledgedBefore * 100 / totalBlocks(needed));
+    QCOMPARE(rig.progressValues(), progress);
+
+    // Each needed board finished with its version and check word, in board
+    // order, then the package version; every image rebuilt byte for byte.
+    QList<QPair<int, quint32>> accepted;
+    for (const BoardSpec &spec : needed) {
+        accepted << qMakePair(spec.board, 1002000u + u32(spec.board));
+        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+    }
+    QCOMPARE(rig.bootloader->acceptedBoards(), accepted);
+    const QList<EmulatorFrame> finishes = rig.commands(BOOT_SUB_BOARD_FINISH);
+    QCOMPARE(finishes.size(), needed.size() + finishRejections);
+    QCOMPARE(finishes.last().payload,
+             boardFinishPayload(u8(needed.last().board), 1002000u + u32(needed.last().board),
+                                0xC0DE0000u + u32(needed.last().board)));
+    QCOMPARE(rig.commands(BOOT_SUB_ALL_BOARDS).size(), 1);
+    QCOMPARE(rig.commands(BOOT_SUB_ALL_BOARDS).first().payload,
+             allBoardsPayload(package.packageVersion));
+    for (int board = 0; board < 7; ++board) {
+        const bool written = std::any_of(needed.begin(), needed.end(),
+                                         [&](const BoardSpec &s) { return s.board == board; });
+        if (!written)
+            QVERIFY(rig.bootloader->storedAddresses(board).isEmpty());
+    }
+
+    // A board-done report per accepted board, with its version text.
+    QList<uint> doneBoards;
+    for (const WorkerReport &report : rig.reports) {
+        if (report.state == UPGRADE_STATE_BOARD_DONE)
+            doneBoards << report.value;
+    }
+    QList<uint> neededIds;
+    for (const BoardSpec &spec : needed)
+        neededIds << uint(spec.board);
+    QCOMPARE(doneBoards, neededIds);
+    QCOMPARE(rig.gimbal.gcuVersionSoft(),
+             needed.first().board == 0 ? formatVersionStr(1002000) : QStringLiteral("V0.0.0"));
+}
+
+void TestUpgradeWorker::faults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("maxBlockCommands");
+
+    const QString noReply = QStringLiteral(
+        "The device did not answer, the upgrade has stopped. Please reconnect the device and try again.");
+    // Boards 0 (8 blocks) and 1 (16 blocks); faults hit board 1's block 2,
+    // the 11th block command. A failed upgrade never sends a block again
+    // after its time-out: at most the commands up to the fault go out.
+    QTest::newRow("lost acknowledgement") << "loseAck" << false << noReply << 11;
+    QTest::newRow("flipped check byte") << "flip" << false << noReply << 11;
+    QTest::newRow("ack names another board") << "otherBoard" << false << noReply << 11;
+    QTest::newRow("silence") << "mute" << false << noReply << 11;
+    QTest::newRow("unplugged mid-upgrade") << "unplug" << false << noReply << 11;
+    QTest::newRow("block rejected up to the limit") << "rejectLimit" << false << kFailureText << 14;
+    QTest::newRow("board finish rejected twice") << "finishTwice" << false << kFailureText << 40;
+    // The repeated acknowledgement of block 2 must not be taken for block
+    // 3's, which the device rejects once: block 3 goes out twice, then the
+    // rest, and the board is accepted at its first finish.
+    QTest::newRow("duplicated acknowledgement") << "duplicate" << true << QString() << 25;
+    QTest::newRow("block rejected below the limit") << "rejectBelow" << true << QString() << 27;
+}
+
+void TestUpgradeWorker::faults()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, message);
+    QFETCH(int, maxBlockCommands);
+
+    UpgradeRig rig(16);
+    rig.worker.setBlockRejectLimit(4);
+    QVERIFY(rig.connectAndGetInfo());
+    const QList<BoardSpec> boards { { 0, 1 }, { 1, 2 } };
+    const BootloaderBlockPosition at { 1, 2 };
+    BootloaderFaults &faults = rig.bootloader->faults;
+    if (fault == QLatin1String("loseAck"))
+        faults.loseAck = at;
+    else if (fault == QLatin1String("flip"))
+        faults.flipAckCheckByte = at;
+    else if (fault == QLatin1String("otherBoard"))
+        faults.ackNamesOtherBoard = at;
+    else if (fault == QLatin1String("mute"))
+        faults.muteAfterBlocks = 10;
+    else if (fault == QLatin1String("unplug"))
+        faults.unplugAfterBlocks = 10;
+    else if (fault == QLatin1String("duplicate"))
+        faults.duplicateAck = at;
+    if (fault == QLatin1String("duplicate")) {
+        faults.rejectBlock = { 1, 3 };
+        faults.rejectBlockTimes = 1;
+    }
+    else if (fault == QLatin1String("finishTwice"))
+        faults.rejectFinishOfBoard = 1;
+    if (fault == QLatin1String("finishTwice"))
+        faults.rejectFinishTimes = 2;
+    if (fault.startsWith(QLatin1String("reject"))) {
+        faults.rejectBlock = at;
+        faults.rejectBlockTimes = fault == QLatin1String("rejectLimit") ? 4 : 3;
+    }
+    rig.clearRecords();
+    QVERIFY(rig.load(packageOf(boards, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+
+    const int finalState = rig.startAndWait();
+    QCOMPARE(finalState, int(succeeds ? UPGRADE_STATE_SUCCESS : UPGRADE_STATE_FAILED));
+    QVERIFY(!rig.worker.isUpgrading());
+    QVERIFY2(rig.commands(BOOT_SUB_BLOCK).size() <= maxBlockCommands,
+             qPrintable(QString::number(rig.commands(BOOT_SUB_BLOCK).size())));
+    if (succeeds) {
+        QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), maxBlockCommands);
+        QCOMPARE(rig.commands(BOOT_SUB_BOARD_FINISH).size(), 2);
+        for (const BoardSpec &spec : boards)
+            QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+        QCOMPARE(rig.bootloader->acceptedBoards().size(), 2);
+        return;
+    }
+    QCOMPARE(rig.finalReport()->text, message);
+    QCOMPARE(rig.finalReport()->value, 0u);
+    QVERIFY(rig.commands(BOOT_SUB_ALL_BOARDS).isEmpty());
+    // Nothing more happens after the failure, also when a late reply comes.
+    const int reportsAtFailure = rig.reports.size();
+    QTest::qWait(3 * rig.worker.replyTimeoutMs() / 2);
+    QCOMPARE(rig.reports.size(), reportsAtFailure);
+    QVERIFY(rig.commands(BOOT_SUB_BLOCK).size() <= maxBlockCommands);
+}
+
+void TestUpgradeWorker::secondStartWritesEverythingAgain()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    const QList<BoardSpec> boards { { 2, 1 }, { 4, 1 } };
+    QVERIFY(rig.load(packageOf(boards, QStringLiteral("fw_use"), QStringLiteral("1010"))));
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    rig.clearRecords();
+
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), 16);
+    QCOMPARE(rig.progressValues().first(), 0u);
+    for (const BoardSpec &spec : boards)
+        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+}
+
+void TestUpgradeWorker::idleEventDoesNotStopTheUpgrade()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    QVERIFY(rig.load(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    bool idleSent = false;
+    QObject::connect(&rig.worker, &SerialBootloaderWoker::update_state_ui_msg, &rig.worker,
+                     [&](Upgrade_State state, const QString &, uint value) {
+                         if (state == UPGRADE_STATE_SEND_BLOCK && value >= 50 && !idleSent) {
+                             idleSent = true;
+                             rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_IDLE, QString());
+                         }
+                     });
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    QVERIFY(idleSent);
+    QCOMPARE(rig.bootloader->image(0), patternImage(2, 0));
+}
+
+void TestUpgradeWorker::strayRepliesWhileIdleAreIgnored()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    QTRY_COMPARE(rig.bootloader->modeSwitches().size(), 1);
+    QTest::qWait(100);
+    rig.clearRecords();
+    rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BLOCK, 0, true);
+    rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BOARD_FINISH, 0, true);
+    rig.bootloader->sendUnsolicitedReply(BOOT_SUB_ALL_BOARDS, 0, true);
+    QTest::qWait(200);
+    QVERIFY(rig.reports.isEmpty());
+    for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
+        QVERIFY(rig.commands(function).isEmpty());
+    QCOMPARE(rig.worker.state(), UPGRADE_STATE_FILE_LOADED);
+    QCOMPARE(rig.gimbal.gcuVersionSoft(), QStringLiteral("V0.0.0"));
+
+    // The file is still whole: a start writes every block.
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), 8);
+    QCOMPARE(rig.bootloader->image(0), patternImage(1, 0));
+}
+
+void TestUpgradeWorker::startWithoutFile()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    rig.clearRecords();
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
+    QCOMPARE(rig.finalReport()->text, QStringLiteral("Please load the correctly upgrade file !"));
+    QCOMPARE(rig.finalReport()->value, 0xFFFFFFFFu);
+    QTest::qWait(100);
+    for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
+        QVERIFY(rig.commands(function).isEmpty());
+}
+
+void TestUpgradeWorker::startWithClosedPort()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    rig.link.cancelDetectDeviceTimer();
+    rig.port.close();
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
+    QCOMPARE(rig.finalReport()->text,
+             QStringLiteral("The serial port is not open, please connect the device again!"));
+    QCOMPARE(rig.finalReport()->value, 0u);
+    QVERIFY(!rig.worker.isUpgrading());
+}
+
+void TestUpgradeWorker::loadingDuringUpgradeIsRefused()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    QVERIFY(rig.load(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    const QByteArray other =
+        buildOrvFile(packageOf({ { 1, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010")));
+    bool loaded = false;
+    QObject::connect(&rig.worker, &SerialBootloaderWoker::update_state_ui_msg, &rig.worker,
+                     [&](Upgrade_State state, const QString &, uint value) {
+                         if (state == UPGRADE_STATE_SEND_BLOCK && value >= 25 && !loaded) {
+                             loaded = true;
+                             rig.worker.networkFirmware(other);
+                             rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_LOAD_FILE,
+                                                            QStringLiteral("/nonexistent.orv"));
+                         }
+                     });
+    rig.verdicts.clear();
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
+    QVERIFY(loaded);
+    QCOMPARE(rig.verdicts.size(), 2);
+    QVERIFY(!rig.verdicts.at(0).accepted);
+    QVERIFY(!rig.verdicts.at(1).accepted);
+    QCOMPARE(rig.bootloader->image(0), patternImage(2, 0));
+    QVERIFY(rig.bootloader->storedAddresses(1).isEmpty());
+    QCOMPARE(rig.worker.upgradeInfo().needUpgrade_times, 16u);
+}
+
+void TestUpgradeWorker::refusedFileLeavesDeviceAlone()
+{
+    UpgradeRig rig(16);
+    QVERIFY(rig.connectAndGetInfo());
+    rig.clearRecords();
+    // A RK-M5 file for a Ka420.
+    rig.worker.networkFirmware(
+        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), QStringLiteral("1011"))));
+    QCOMPARE(rig.verdicts.size(), 1);
+    QCOMPARE(rig.verdicts.first().message,
+             QStringLiteral("Device does not match the file, please select another firmware!"));
+    QTest::qWait(200);
+    for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
+        QVERIFY(rig.commands(function).isEmpty());
+    QVERIFY(rig.reports.isEmpty());
+}
+
+void TestUpgradeWorker::infoReplyFillsBoards()
+{
+    UpgradeRig rig(16, 0x5F);
+    QVERIFY(rig.connectAndGetInfo());
+    QCOMPARE(rig.commands(BOOT_SUB_GET_INFO).first().wire, QByteArray::fromHex("aabb0001000110"));
+    const GimbalInformation &info = rig.worker.gimbalInformation();
+    QCOMPARE(info.boardExistMask, quint8(0x5F));
+    QCOMPARE(rig.gimbal.boardExistTag(), uchar(0x5F));
+    QCOMPARE(info.boardVersions[3].first, formatVersionStr(1000003));
+    QCOMPARE(info.boardVersions[3].second, formatVersionStr(1001003));
+    QVERIFY(rig.worker.firmwareInfo(0).onDevice);
+    QVERIFY(!rig.worker.firmwareInfo(5).onDevice);
+    QVERIFY(rig.worker.firmwareInfo(6).onDevice);
+}
+
+QTEST_GUILESS_MAIN(TestUpgradeWorker)
+#include "tst_upgradeworker.moc"

@@ -1,0 +1,167 @@
+#pragma once
+
+// The objects an upgrade runs through in the application, wired the same
+// way: the emulated device on a pseudo-terminal, the real serial link with
+// its QSerialPort, the device model and the boot-loader worker, which hears
+// every frame the link parses. Every report of the worker is recorded.
+
+#include "bootloaderemulation.h"
+#include "emulatorfixture.h"
+#include "orvfilewriter.h"
+
+#include "dialogs/dialogs.h"
+#include "link/connectserial.h"
+#include "link/orvgimbal.h"
+#include "protocol/utils.h"
+#include "upgrade/serialbootloaderwoker.h"
+
+#include <QSerialPort>
+#include <QTest>
+
+struct WorkerReport
+{
+    int state;
+    QString text;
+    uint value;
+};
+
+struct FileVerdict
+{
+    QString message;
+    QString date;
+    bool accepted;
+};
+
+class UpgradeRig
+{
+public:
+    static constexpr int kConnected = 6000; // ms: a detection tick and a handshake, generously
+    static constexpr int kFinished = 20000; // ms: a small upgrade, unpaced
+
+    explicit UpgradeRig(quint8 deviceType, quint8 boardMask = 0x7F)
+        : device(emulators.addDevice(QStringLiteral("device")))
+        , bootloader(EmulatedBootloader::of(device))
+    {
+        OrvDialogs::setResponder([](const OrvDialogs::Request &) { return OrvDialogs::Answer(); });
+        device.identity().workingMode = 1;
+        device.identity().deviceType = deviceType;
+        bootloader->boardMask = boardMask;
+        QObject::connect(&link, &ConnectSerial::receiveOneMsg, &worker,
+                         [this](Camera_Cmd_Message_Typedef msg) { worker.receiveMsg(msg); });
+        QObject::connect(&worker, &SerialBootloaderWoker::update_state_ui_msg, &worker,
+                         [this](Upgrade_State state, const QString &text, uint value) {
+                             reports.append({ int(state), text, value });
+                         });
+        QObject::connect(&worker, &SerialBootloaderWoker::sendFirmwareFileType, &worker,
+                         [this](const QString &message, const QString &date, bool accepted) {
+                             verdicts.append({ message, date, accepted });
+                         });
+        worker.setReplyTimeoutMs(400);
+    }
+
+    ~UpgradeRig() { OrvDialogs::setResponder({}); }
+
+    // Plugs the device in, lets the link find it and asks for its boards,
+    // as the upgrade page does when it is shown.
+    bool connectAndGetInfo()
+    {
+        if (!device.plugIn(emulators.pathOf(QStringLiteral("device"))))
+            return false;
+        link.startDetectDeviceTimer();
+        if (!QTest::qWaitFor([this] { return gimbal.isConnect(); }, kConnected))
+            return false;
+        worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
+        worker.receiveUpgradeEvent(UPGRADE_EVENT_IDLE, QString());
+        return QTest::qWaitFor([this] { return hasReport(UPGRADE_STATE_INFO_RECEIVED); },
+                               kConnected);
+    }
+
+    bool load(const OrvPackage &package)
+    {
+        const QByteArray bytes = buildOrvFile(package);
+        if (bytes.isEmpty())
+            return false;
+        const int before = verdicts.size();
+        worker.networkFirmware(bytes);
+        return verdicts.size() == before + 1 && verdicts.last().accepted
+            && worker.state() == UPGRADE_STATE_FILE_LOADED;
+    }
+
+    void clearRecords()
+    {
+        reports.clear();
+        verdicts.clear();
+        device.clearReceivedFrames();
+        bootloader->clearStorage();
+    }
+
+    // Starts and waits for success or failure; returns the final state.
+    int startAndWait(int timeoutMs = kFinished)
+    {
+        worker.receiveUpgradeEvent(UPGRADE_EVENT_START, QString());
+        [[maybe_unused]] const bool finished =
+            QTest::qWaitFor([this] { return finalReport() != nullptr; }, timeoutMs);
+        const WorkerReport *last = finalReport();
+        return last ? last->state : -1;
+    }
+
+    const WorkerReport *finalReport() const
+    {
+        for (const WorkerReport &report : reports) {
+            if (report.state == UPGRADE_STATE_SUCCESS || report.state == UPGRADE_STATE_FAILED)
+                return &report;
+        }
+        return nullptr;
+    }
+
+    bool hasReport(int state) const
+    {
+        for (const WorkerReport &report : reports) {
+            if (report.state == state)
+                return true;
+        }
+        return false;
+    }
+
+    QList<uint> progressValues() const
+    {
+        QList<uint> values;
+        for (const WorkerReport &report : reports) {
+            if (report.state == UPGRADE_STATE_SEND_BLOCK)
+                values << report.value;
+        }
+        return values;
+    }
+
+    // The boot-loader commands the device received with this function id.
+    QList<EmulatorFrame> commands(quint8 function) const
+    {
+        QList<EmulatorFrame> frames;
+        for (const EmulatorFrame &frame : device.receivedFrames()) {
+            if (frame.cmd == 0x00 && frame.function() == function)
+                frames << frame;
+        }
+        return frames;
+    }
+
+    EmulatorFixture emulators;
+    EmulatorDevice &device;
+    EmulatedBootloader *bootloader;
+    Utils mirror;
+    OrvGimbal gimbal;
+    QSerialPort port;
+    ConnectSerial link { &port, &gimbal, nullptr };
+    SerialBootloaderWoker worker { &port, &gimbal };
+    QList<WorkerReport> reports;
+    QList<FileVerdict> verdicts;
+};
+
+// An image whose every block differs from every other, so a block written at
+// the wrong place or twice shows in the rebuilt image.
+inline QByteArray patternImage(int units, int seed)
+{
+    QByteArray image(units * 2048, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + i / 256 * 13 + seed * 31) & 0xFF);
+    return image;
+}
