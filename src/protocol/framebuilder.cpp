@@ -4,6 +4,12 @@
 #include "protocol/utils.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
+
+// Two lines for every frame built from bytes: an upgrade builds thousands, so
+// they are off unless asked for ("orv.protocol.frames.debug=true" in
+// QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcBuiltFrames, "orv.protocol.frames", QtInfoMsg)
 
 namespace {
 
@@ -55,8 +61,9 @@ QByteArray buildCmdFrame(Utils *mirror, u8 cmd, const QByteArray &payload)
     const u32 crc = get_crc32(reinterpret_cast<const u8 *>(frame.constData()) + 2,
                               u32(size) + CAMERA_CMD_CRC_PREFIX);
     frame.append(char(crc & 0xFF));
-    qDebug() << "cmd send=" << int(cmd) << ":" << "HEADER1 HEADER2 CMD LEN_L LEN_H DATA CRC:";
-    qDebug() << frame.toHex();
+    qCDebug(lcBuiltFrames) << "cmd send=" << int(cmd) << ":"
+                           << "HEADER1 HEADER2 CMD LEN_L LEN_H DATA CRC:";
+    qCDebug(lcBuiltFrames) << frame.toHex();
     announce(mirror, frame);
     return frame;
 }

@@ -4,6 +4,7 @@
 #include "protocol/framebuilder.h"
 #include "protocol/utils.h"
 
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -143,10 +144,21 @@ void TestFrameBuilder::mirrorSeesEachFrameOnce()
 
 void TestFrameBuilder::buildWritesItsDebugLines()
 {
+    // Off by default: an upgrade builds a frame for every block.
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { lines << text; });
+    buildCmdFrame(m_mirror, 0x41, QByteArray::fromHex("01ff"));
+    qInstallMessageHandler(previous);
+    QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("orv.protocol.frames.debug=true"));
     QTest::ignoreMessage(QtDebugMsg, "cmd send= 65 : HEADER1 HEADER2 CMD LEN_L LEN_H DATA CRC:");
     const QByteArray frame = hostFrame(0x41, QByteArray::fromHex("01ff"));
     QTest::ignoreMessage(QtDebugMsg, ('"' + frame.toHex() + '"').constData());
     QCOMPARE(buildCmdFrame(m_mirror, 0x41, QByteArray::fromHex("01ff")), frame);
+    QLoggingCategory::setFilterRules(QString());
 }
 
 QTEST_GUILESS_MAIN(TestFrameBuilder)
