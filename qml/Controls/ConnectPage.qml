@@ -1,0 +1,133 @@
+// The page of a device in normal mode: what the device says about itself,
+// and its picture.
+import QtQuick 2.9
+import QtQuick.Controls 2.5
+import GimbalController 1.0
+import "./ViewControls"
+
+Item {
+    id: connectPageRoot
+
+    property OrvGimbal _orvGimbal: GimbalController.orvGimbal
+
+    // The focus motor has a serial number of its own.
+    readonly property bool _isFocusMotor: _orvGimbal.deviceType === 18
+
+    Rectangle {
+        id: connectInfoRlId
+        objectName: "connectInfoRlId"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.topMargin: 20
+        anchors.leftMargin: 20
+        width: Math.max(320, connectPageRoot.width * 2 / 5)
+        height: connectInfoGrid.height + 20
+        color: "#00FFFFFF"
+        border.color: "black"
+        border.width: 1
+
+        Grid {
+            id: connectInfoGrid
+            objectName: "connectInfoGrid"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 10
+            columns: 2
+
+            OrvText {
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                text: qsTr("Device Name:")
+            }
+            OrvText {
+                id: deviceStyleId
+                objectName: "deviceStyleId"
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                text: connectPageRoot._orvGimbal.gimbalStyle
+            }
+
+            OrvText {
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#D3D2DF"
+                text: qsTr("Serial Port:")
+            }
+            OrvText {
+                id: deviceSerialPortId
+                objectName: "deviceSerialPortId"
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#D3D2DF"
+                text: connectPageRoot._orvGimbal.gimbalSerialPort
+            }
+
+            OrvText {
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                text: qsTr("Device Verison:")
+            }
+            OrvText {
+                id: deviceVersionId
+                objectName: "deviceVersionId"
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                text: connectPageRoot._orvGimbal.version
+            }
+
+            OrvText {
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#D3D2DF"
+                text: qsTr("Working Mode:")
+            }
+            OrvText {
+                id: workingMode
+                objectName: "workingMode"
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#D3D2DF"
+                text: connectPageRoot._orvGimbal.inBootLoaderMode ? qsTr("BootLoader Mode")
+                                                                  : qsTr("Normal Mode")
+            }
+
+            OrvText {
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                visible: !connectPageRoot._orvGimbal.inBootLoaderMode
+                text: qsTr("Serial Number:")
+            }
+            OrvText {
+                id: serialNumber
+                objectName: "serialNumber"
+                width: connectInfoGrid.width / 2; height: 40
+                fontPointSize: midFont; backgourndColor: "#B6B8C7"
+                visible: !connectPageRoot._orvGimbal.inBootLoaderMode
+                text: connectPageRoot._isFocusMotor ? connectPageRoot._orvGimbal.focusSNNumber
+                                                    : connectPageRoot._orvGimbal.snNumber
+            }
+        }
+    }
+
+    Item {
+        anchors.top: connectInfoRlId.bottom
+        anchors.topMargin: 10
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        width: connectInfoRlId.width
+
+        Image {
+            id: productGimbal
+            objectName: "productGimbal"
+            anchors.centerIn: parent
+            height: parent.height - 20
+            width: parent.width
+            fillMode: Image.PreserveAspectFit
+            smooth: true
+            source: connectPageRoot._orvGimbal.deviceType === 18
+                    ? "qrc:/images/Resource/focus_motor_product.png"
+                    : connectPageRoot._orvGimbal.deviceType === 17
+                      ? "qrc:/images/Resource/gimbal_product_430.png"
+                      : "qrc:/images/Resource/gimbal_product_420.png"
+        }
+    }
+}

@@ -1,0 +1,45 @@
+// A text in the program's face on an optional background; the box grows
+// with its text unless a size is given.
+import QtQuick 2.9
+
+Rectangle {
+    id: rootText
+
+    property int bigFont: 13
+    property int midFont: Qt.platform.os === "osx" ? 11 : 10
+    property int defaultFont: 9
+    property int smallFont: 8
+    property bool isbold: false
+    property string text: ""
+    property string backgourndColor: "#00FFFFFF"
+    property int fontPointSize: defaultFont
+    property int wrapMode: Text.WordWrap
+    property string colorText: "black"
+
+    // Lets a long text wrap at `width` instead of growing the box.
+    function setTextWith(width) {
+        txContent.width = width
+    }
+
+    color: backgourndColor
+    implicitWidth: txContent.width + 2
+    implicitHeight: txContent.height + 2
+
+    Text {
+        id: txContent
+        objectName: "txContent"
+
+        anchors.left: parent.left
+        anchors.leftMargin: 1
+        anchors.verticalCenter: parent.verticalCenter
+        text: rootText.text
+        font.family: "opensans"
+        font.pointSize: rootText.fontPointSize
+        font.bold: rootText.isbold
+        antialiasing: true
+        color: rootText.colorText
+        wrapMode: rootText.wrapMode
+        maximumLineCount: 10
+        verticalAlignment: Text.AlignVCenter
+    }
+}

@@ -1,0 +1,676 @@
+// The main window: the welcome page until a device answers, then the page
+// for the device's working mode; a header with the logo and the language
+// choice, a footer with the version, and the menus.
+import QtQuick 2.9
+import QtQuick.Controls 2.5
+import Qt.labs.platform 1.1 as LabsPlatform
+import QtQuick.Window 2.0
+import QtQuick.Layouts 1.3
+import GimbalController 1.0
+import "./Controls/ViewControls/"
+import "./Controls"
+
+ApplicationWindow {
+    id: rootWindow
+    objectName: "rootWindow"
+
+    property bool pellorContentVisible: false
+    property OrvGimbal _orvGimbal: GimbalController.orvGimbal
+    property int bottomMar: 10
+
+    // Only macOS always has a native menu bar; elsewhere Qt shows one only
+    // when the desktop offers a global menu, so the window carries its own.
+    readonly property bool useNativeMenuBar: Qt.platform.os === "osx"
+
+    // Configured addresses (see the program's settings keys).
+    readonly property string driverDownloadKey: "/partner/driver_download_url"
+    readonly property string driverDocumentKey: "/partner/driver_document_url"
+    readonly property string manualKey: "/partner/manual_url"
+    readonly property string contactKey: "/maker/contact_url"
+    readonly property string shopTmallKey: "/shop/tmall_url"
+    readonly property string shopJdKey: "/shop/jd_url"
+    readonly property string shopAmazonKey: "/shop/amazon_url"
+
+    // Opens the address configured under `key` in the web browser; an
+    // address that is not configured opens nothing.
+    function openConfiguredAddress(key) {
+        var address = GimbalController.addressSetting(key)
+        if (address === "")
+            return
+        if (GimbalController.networkManager)
+            GimbalController.networkManager.openUrlWithBrowser(address)
+        else
+            Qt.openUrlExternally(address)
+    }
+
+    // The engineering windows talk to the device's normal firmware only.
+    function openCalibrationAndParameter() {
+        if (_orvGimbal.inBootLoaderMode) {
+            GimbalController.toastMessage(qsTr("Only Normal Mode can Entering!"))
+            return
+        }
+        if (typeof GimbalController.showCalibrationAndParamWindow === "function")
+            GimbalController.showCalibrationAndParamWindow()
+    }
+
+    width: 980
+    height: 640
+    minimumWidth: 620
+    minimumHeight: 580
+    // 88 % of the screen, but never below the minimum on a small screen.
+    maximumHeight: Math.max(minimumHeight, GimbalController.screenHeight * 0.88)
+    visible: true
+
+    menuBar: Item {
+        id: name
+        objectName: "name"
+        width: rootWindow.width
+        implicitHeight: windowMenuBar.visible ? windowMenuBar.implicitHeight : 0
+
+        // A menu of the in-window bar cannot be hidden, so the "Tools" menu
+        // is put in and taken out as the engineering entries are switched.
+        function placeToolsMenu() {
+            var shown = !GimbalController.isUserAppUI
+            var inBar = windowMenuBar.menuAt(0) === windowToolsMenu
+            if (shown && !inBar)
+                windowMenuBar.insertMenu(0, windowToolsMenu)
+            else if (!shown && inBar)
+                windowMenuBar.takeMenu(0)
+        }
+
+        Component.onCompleted: placeToolsMenu()
+
+        Loader {
+            id: nativeMenuBarLoader
+            active: rootWindow.useNativeMenuBar
+            sourceComponent: LabsPlatform.MenuBar {
+                LabsPlatform.Menu {
+                    id: appToolsMenu
+                    objectName: "appToolsMenu"
+                    title: qsTr("Tools")
+                    visible: !GimbalController.isUserAppUI
+                }
+
+                LabsPlatform.Menu {
+                    id: appManufactoryMenu
+                    objectName: "appManufactoryMenu"
+                    title: qsTr("Product")
+
+                    LabsPlatform.MenuItem {
+                        text: qsTr("Calibration and Parameter")
+                        onTriggered: rootWindow.openCalibrationAndParameter()
+                    }
+                }
+
+                LabsPlatform.Menu {
+                    id: appHelp
+                    objectName: "appHelp"
+                    title: qsTr("Help")
+
+                    LabsPlatform.MenuItem {
+                        text: qsTr("Driver install document")
+                        visible: GimbalController.getSystemTag() === 2
+                        onTriggered: rootWindow.openConfiguredAddress(rootWindow.driverDocumentKey)
+                    }
+
+                    LabsPlatform.MenuItem {
+                        text: qsTr("Application manual document")
+                        onTriggered: rootWindow.openConfiguredAddress(rootWindow.manualKey)
+                    }
+                }
+            }
+        }
+
+        MenuBar {
+            id: windowMenuBar
+            objectName: "windowMenuBar"
+            width: parent.width
+            visible: !rootWindow.useNativeMenuBar
+
+            Menu {
+                id: windowManufactoryMenu
+                objectName: "windowManufactoryMenu"
+                title: qsTr("Product")
+
+                MenuItem {
+                    id: calibrationAndParameterItem
+                    objectName: "calibrationAndParameterItem"
+                    text: qsTr("Calibration and Parameter")
+                    onTriggered: rootWindow.openCalibrationAndParameter()
+                }
+            }
+
+            Menu {
+                id: windowHelpMenu
+                objectName: "windowHelpMenu"
+                title: qsTr("Help")
+
+                MenuItem {
+                    id: driverDocumentItem
+                    objectName: "driverDocumentItem"
+                    text: qsTr("Driver install document")
+                    visible: GimbalController.getSystemTag() === 2
+                    height: visible ? implicitHeight : 0
+                    onTriggered: rootWindow.openConfiguredAddress(rootWindow.driverDocumentKey)
+                }
+
+                MenuItem {
+                    id: manualDocumentItem
+                    objectName: "manualDocumentItem"
+                    text: qsTr("Application manual document")
+                    onTriggered: rootWindow.openConfiguredAddress(rootWindow.manualKey)
+                }
+            }
+        }
+
+        Menu {
+            id: windowToolsMenu
+            objectName: "windowToolsMenu"
+            title: qsTr("Tools")
+        }
+
+        Connections {
+            target: GimbalController
+            function onIsUserAppUIChanged() {
+                name.placeToolsMenu()
+            }
+        }
+    }
+
+    Item {
+        id: pageContainer
+        objectName: "pageContainer"
+        anchors.fill: parent
+
+        UpgradePage {
+            id: upgradePageId
+            objectName: "upgradePageId"
+            anchors.fill: parent
+            visible: rootWindow._orvGimbal.isConnect && rootWindow._orvGimbal.inBootLoaderMode
+        }
+
+        ConnectPage {
+            id: connectPageId
+            objectName: "connectPageId"
+            anchors.fill: parent
+            visible: rootWindow._orvGimbal.isConnect && !rootWindow._orvGimbal.inBootLoaderMode
+        }
+
+        Item {
+            id: welcomeConnectContainer
+            objectName: "welcomeConnectContainer"
+            anchors.fill: parent
+            visible: !rootWindow._orvGimbal.isConnect
+
+            Item {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.topMargin: 10
+                anchors.bottomMargin: 4
+
+                OrvImage {
+                    id: dataConnectLine
+                    objectName: "dataConnectLine"
+                    width: 80
+                    height: 80
+                    anchors.centerIn: parent
+                    source: "qrc:/images/Resource/usb_data_connect.png"
+                }
+
+                OrvImage {
+                    id: gimbalImg
+                    objectName: "gimbalImg"
+                    height: 300
+                    width: height * 2 / 3
+                    anchors.right: dataConnectLine.left
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/images/Resource/gimbal_product_430.png"
+                }
+
+                OrvImage {
+                    id: laptopImg
+                    objectName: "laptopImg"
+                    width: 200
+                    height: 200
+                    anchors.left: dataConnectLine.right
+                    anchors.leftMargin: 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    source: "qrc:/images/Resource/laptop_welcome_connect.png"
+                }
+
+                OrvText {
+                    id: tipsDriver
+                    objectName: "tipsDriver"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 40
+                    visible: GimbalController.getSystemTag() === 2
+                    text: qsTr("NOTICE:First connect need install driver->")
+                    fontPointSize: smallFont
+                    colorText: "#111111"
+                }
+
+                OrvText {
+                    id: downloadDriver
+                    objectName: "downloadDriver"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: tipsDriver.bottom
+                    anchors.topMargin: 8
+                    visible: GimbalController.getSystemTag() === 2
+                    text: qsTr("Download Here")
+                    fontPointSize: smallFont
+                    colorText: "#0022EE"
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onPressed: downloadDriver.colorText = "#800022EE"
+                        onReleased: downloadDriver.colorText = "#0022EE"
+                        onClicked: rootWindow.openConfiguredAddress(rootWindow.driverDownloadKey)
+                    }
+                }
+            }
+        }
+    }
+
+    header: Item {
+        id: headerId
+        objectName: "headerId"
+        width: rootWindow.width
+        height: 48
+
+        OrvImage {
+            id: welcomeCompanyLogo
+            objectName: "welcomeCompanyLogo"
+            height: 24
+            width: height * 306 / 66
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+            source: "qrc:/images/Resource/orv_logo.png"
+        }
+
+        Rectangle {
+            height: 1
+            color: "#808080"
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 20
+            anchors.rightMargin: 20
+        }
+
+        Item {
+            id: welcome_user_center
+            objectName: "welcome_user_center"
+            visible: false
+            width: userCenterRow.width
+            height: userCenterRow.height
+            anchors.right: selectLanguageCb.left
+            anchors.rightMargin: 30
+            anchors.verticalCenter: selectLanguageCb.verticalCenter
+
+            Row {
+                id: userCenterRow
+                spacing: 6
+
+                OrvText {
+                    id: welcomeUserCentertx
+                    objectName: "welcomeUserCentertx"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Login")
+                    fontPointSize: 12
+                    colorText: "black"
+                }
+
+                OrvImage {
+                    width: 30
+                    height: 30
+                    source: "qrc:/images/Resource/user_center.png"
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#555555"
+                    }
+
+                    Rectangle {
+                        id: hoverRect
+                        objectName: "hoverRect"
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "#1A111111"
+                        visible: false
+                    }
+                }
+            }
+
+            MouseArea {
+                id: userCenterArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: welcomeUserCentertx.colorText = "#888888"
+                onReleased: welcomeUserCentertx.colorText = "black"
+                onEntered: hoverRect.visible = true
+                onExited: hoverRect.visible = false
+                onClicked: {
+                    GimbalController.toastMessage("正在建设中...")
+                    userCenterArea.exited()
+                }
+            }
+        }
+
+        Item {
+            id: welcome_setting
+            objectName: "welcome_setting"
+            visible: false
+            width: settingRow.width
+            height: settingRow.height
+            anchors.right: welcome_user_center.left
+            anchors.rightMargin: 30
+            anchors.verticalCenter: selectLanguageCb.verticalCenter
+
+            Row {
+                id: settingRow
+                spacing: 6
+
+                OrvText {
+                    id: welcomeSettingstx
+                    objectName: "welcomeSettingstx"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Settings")
+                    fontPointSize: 12
+                    colorText: "black"
+                }
+
+                OrvImage {
+                    width: 30
+                    height: 30
+                    source: "qrc:/images/Resource/app_settings.png"
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 1
+                        border.color: "#555555"
+                    }
+
+                    Rectangle {
+                        id: hoverSettingRect
+                        objectName: "hoverSettingRect"
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: "#1A111111"
+                        visible: false
+                    }
+                }
+            }
+
+            MouseArea {
+                id: settingArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onPressed: welcomeSettingstx.colorText = "#888888"
+                onReleased: welcomeSettingstx.colorText = "black"
+                onEntered: hoverSettingRect.visible = true
+                onExited: hoverSettingRect.visible = false
+                onClicked: {
+                    GimbalController.toastMessage("正在建设中...")
+                    settingArea.exited()
+                }
+            }
+        }
+
+        OrvComboBox {
+            id: selectLanguageCb
+            objectName: "selectLanguageCb"
+
+            // The box selects its first entry by itself while it completes;
+            // that selection is not the user's and is not applied.
+            property bool firstEnter: true
+
+            width: 120
+            height: 30
+            font.pointSize: 10
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+
+            model: ["简体中文", "繁體中文", "English", "日本語"]
+            itemModel: ListModel {
+                id: itemModel
+                ListElement {
+                    languageText: "简体中文"
+                    languageImg: "qrc:/images/Resource/language_chinese.png"
+                }
+                ListElement {
+                    languageText: "繁體中文"
+                    languageImg: "qrc:/images/Resource/language_chinese.png"
+                }
+                ListElement {
+                    languageText: "English"
+                    languageImg: "qrc:/images/Resource/language_english.png"
+                }
+                ListElement {
+                    languageText: "日本語"
+                    languageImg: "qrc:/images/Resource/language_japanese.png"
+                }
+            }
+
+            onCurrentIndexChanged: {
+                if (firstEnter) {
+                    firstEnter = false
+                    return
+                }
+                if (currentIndex === 0)
+                    console.debug("切换到中文")
+                else if (currentIndex === 1)
+                    console.debug("切换到繁体")
+                else if (currentIndex === 2)
+                    console.debug("切换到英文")
+                GimbalController.settingsManager.languageId = currentIndex
+            }
+
+            Component.onCompleted: currentIndex = GimbalController.settingsManager.languageId
+        }
+    }
+
+    footer: Rectangle {
+        id: footerId
+        objectName: "footerId"
+        width: rootWindow.width
+        height: 54
+
+        Row {
+            id: pellorContentRow
+            objectName: "pellorContentRow"
+            visible: rootWindow.pellorContentVisible
+            spacing: 18
+            anchors.left: parent.left
+            anchors.leftMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: rootWindow.bottomMar + 2
+
+            OrvImageText {
+                id: shopTmall
+                objectName: "shopTmall"
+                width: 28
+                height: 40
+                hasRing: true
+                sourceImg: "qrc:/images/Resource/shop_tmall_n.png"
+                textStr: qsTr("TMall")
+                onClick: rootWindow.openConfiguredAddress(rootWindow.shopTmallKey)
+            }
+
+            OrvImageText {
+                id: shopJd
+                objectName: "shopJd"
+                width: 28
+                height: 40
+                hasRing: true
+                sourceImg: "qrc:/images/Resource/shop_jd_n.png"
+                textStr: qsTr("JD")
+                onClick: rootWindow.openConfiguredAddress(rootWindow.shopJdKey)
+            }
+
+            OrvImageText {
+                id: shopamazon
+                objectName: "shopamazon"
+                width: 28
+                height: 40
+                hasRing: true
+                sourceImg: "qrc:/images/Resource/shop_amazon_n.png"
+                textStr: qsTr("amazon")
+                onClick: rootWindow.openConfiguredAddress(rootWindow.shopAmazonKey)
+            }
+
+            OrvImageText {
+                id: emailImg
+                objectName: "emailImg"
+                width: 28
+                height: 40
+                hasRing: true
+                sourceImg: "qrc:/images/Resource/email_n.png"
+                textStr: qsTr("Email")
+                onClick: rootWindow.openConfiguredAddress(rootWindow.contactKey)
+            }
+
+            OrvImageText {
+                id: tellImg
+                objectName: "tellImg"
+                width: 28
+                height: 40
+                hasRing: true
+                sourceImg: "qrc:/images/Resource/tell_n.png"
+                textStr: qsTr("Tell")
+                onClick: rootWindow.openConfiguredAddress(rootWindow.contactKey)
+            }
+        }
+
+        OrvText {
+            id: appVersionId
+            objectName: "appVersionId"
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: rootWindow.bottomMar + 1
+            text: "V1.0.8"
+            colorText: "#555555"
+        }
+
+        OrvText {
+            id: appVersionNameId
+            objectName: "appVersionNameId"
+            anchors.right: appVersionId.left
+            anchors.rightMargin: 2
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: rootWindow.bottomMar
+            text: qsTr("Version:")
+            colorText: "#555555"
+        }
+
+        OrvText {
+            id: connectStateTx
+            objectName: "connectStateTx"
+            anchors.right: appVersionNameId.left
+            anchors.rightMargin: 30
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: rootWindow.bottomMar
+            visible: !GimbalController.isUserAppUI
+            text: GimbalController.orvGimbal.isConnect ? qsTr("Connected") : qsTr("Disconnected")
+            colorText: "#333333"
+
+            MouseArea {
+                anchors.fill: parent
+                onClicked: {
+                    if (rootWindow._orvGimbal.isConnect)
+                        rootWindow._orvGimbal.refreshGimbal()
+                    else
+                        GimbalController.visualManager.connectWithVisualDevice()
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: appUpdateDialogId
+        objectName: "appUpdateDialogId"
+
+        property var appInfoBean: GimbalController.networkManager
+                                  ? GimbalController.networkManager.appInfoBean : null
+        property bool hasNewVersion: appInfoBean ? appInfoBean.hasNewApp : false
+
+        width: 240
+        height: 200
+        anchors.centerIn: Overlay.overlay
+        visible: false
+
+        onHasNewVersionChanged: {
+            if (hasNewVersion)
+                open()
+        }
+
+        header: Item {
+            width: 240
+            height: 30
+
+            OrvText {
+                anchors.centerIn: parent
+                text: qsTr("App New Version")
+                fontPointSize: midFont
+                colorText: "red"
+            }
+
+            Rectangle {
+                width: 230
+                height: 1
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: "#888888"
+            }
+        }
+
+        contentItem: Item {
+            width: 200
+            height: 140
+
+            // The server's description is shown as it is, never as markup.
+            Text {
+                id: appDescriptionText
+                objectName: "appDescriptionText"
+                anchors.fill: parent
+                anchors.margins: 10
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                text: appUpdateDialogId.appInfoBean ? appUpdateDialogId.appInfoBean.description : ""
+            }
+        }
+
+        footer: Item {
+            width: 240
+            height: 30
+
+            OrvButton {
+                width: 120
+                height: 30
+                anchors.left: parent.left
+                text: qsTr("CLOSE")
+                onClicked: appUpdateDialogId.close()
+            }
+
+            OrvButton {
+                width: 120
+                height: 30
+                anchors.right: parent.right
+                text: qsTr("Download")
+                onClicked: rootWindow.openConfiguredAddress(rootWindow.contactKey)
+            }
+        }
+    }
+}

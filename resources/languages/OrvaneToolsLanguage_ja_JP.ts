@@ -1,0 +1,411 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>main</name>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Command tools</source>
+        <translation>コマンドツール</translation>
+    </message>
+    <message>
+        <source>Parameter tools</source>
+        <translation>パラメータツール</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>プロダクト</translation>
+    </message>
+    <message>
+        <source>Calibration and Parameter</source>
+        <translation>キャリブレーションとパラメーター</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Driver install document</source>
+        <translation>ドライバーのインストール方法</translation>
+    </message>
+    <message>
+        <source>Application manual document</source>
+        <translation>ファームウェアのインストール方法</translation>
+    </message>
+    <message>
+        <source>Only Normal Mode can Entering!</source>
+        <translation>入ることができるのは通常モードのみです！</translation>
+    </message>
+    <message>
+        <source>NOTICE:First connect need install driver-&gt;</source>
+        <translation>注意：ジンバルを初めて接続するパソコンには、前もってドライバーをインストールする必要があります。-&gt;</translation>
+    </message>
+    <message>
+        <source>Download Here</source>
+        <translation>ここからダウンロード</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログインする</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>TMall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amazon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>バージョン：</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断されました</translation>
+    </message>
+    <message>
+        <source>App New Version</source>
+        <translation>アプリの新しいバージョン</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPage</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>型番：</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>シリアルポート：</translation>
+    </message>
+    <message>
+        <source>Device Verison:</source>
+        <translation>デバイスのバージョン:</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>作業モード:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアルナンバー:</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>アップグレードモデル</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>ノーマルモード</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>アップグレード</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Gimbal Model:</source>
+        <translation>型番：</translation>
+    </message>
+    <message>
+        <source>Current Version:</source>
+        <translation>現在のバージョン：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Version:</source>
+        <translation>ファームウェアバージョン：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Type:</source>
+        <translation>ファームウェアの種類：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Date:</source>
+        <translation>ファームウェアの日付：</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>作業モード:</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>アップグレードモデル</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>ノーマルモード</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>シリアルポート：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアルナンバー:</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>オンラインファームウェア</translation>
+    </message>
+    <message>
+        <source>Local Firmware</source>
+        <translation>ローカルファームウェア</translation>
+    </message>
+    <message>
+        <source>Start Upgrade</source>
+        <translation>アップグレードを開始</translation>
+    </message>
+    <message>
+        <source>Install the latest firmware</source>
+        <translation>最新のファームウェアをインストールする</translation>
+    </message>
+    <message>
+        <source>Install the firmware saved on the computer</source>
+        <translation>パソコンに保存してあるファームウェアをインストールする</translation>
+    </message>
+    <message>
+        <source>Firmware Log</source>
+        <translation>ファームウェアログ</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>GimbalUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>ソフトウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>ハードウェアバージョン</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>ファイルバージョン</translation>
+    </message>
+</context>
+<context>
+    <name>FocusMotorUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>ソフトウェアバージョン</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>ハードウェアバージョン</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>ファイルバージョン</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUpgradeTipsFragment</name>
+    <message>
+        <source>TIPS:</source>
+        <translation>ファームウェアのアップグレード手順：</translation>
+    </message>
+    <message>
+        <source>Attention:Please unplug the USB when turning the machine on and off.</source>
+        <translation>注意：モーターユニットの電源をオン／オフする前に、PC接続ケーブルを外してください。
+
+・ファームウェアの更新には「Pellor Assistant」ソフトウェアを使用します。詳しくはRK-M5ジンバルの取扱説明書をご確認いただくか、「Pellor Assistant」ソフトウェアの「ヘルプ」ボタンをクリックしてください。</translation>
+    </message>
+    <message>
+        <source>1,Use USB-Type C to connect with Devod Ozovi</source>
+        <translation>1.  モーターユニットの電源ボタンを3秒間長押しします。
+モーターステータスインジケーターが緑色から水色に変わり、「アップグレードモード」になったことを示します。</translation>
+    </message>
+    <message>
+        <source>2,Long press the power button for 3 seconds</source>
+        <translation>2.  PC接続ケーブルでモーターユニットをパソコンに接続します。
+パソコンがモーターユニットを認識しない場合は、コネクターの上下を逆にして接続し直してください。</translation>
+    </message>
+    <message>
+        <source>3,When focus lights become light color ,device state in 'Upgrade Mode'</source>
+        <translation>3.  対応するファームウェアを読み込みます。</translation>
+    </message>
+    <message>
+        <source>1,In the power off state</source>
+        <translation>1. バッテリーが満充電で、正しく取り付けられていることを確認します。</translation>
+    </message>
+    <message>
+        <source>2,Press the Power button and 'MODE' button simultaneously</source>
+        <translation>2. ジンバルの電源を切り、「Pellor Assistant」ソフトウェアを起動します。</translation>
+    </message>
+    <message>
+        <source>3,When three lights flash simultaneously,Device state in 'Upgrade Mode'</source>
+        <translation>3. モードボタンを押したまま、もう一方の手で電源ボタンを押してブートモードに入ります（3つのインジケーターが同時に点滅します）。</translation>
+    </message>
+    <message>
+        <source>4,Use the PC connection cable to connect the gimbal's firmware upgrade port to your PC. If it is not recognized by the PC, change the insertion direction of the PC connection cable.</source>
+        <translation>4. PC接続ケーブルでジンバルをパソコンに接続します。
+パソコンがジンバルを認識しない場合は、コネクターの上下を逆にして接続し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TipsDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>There has a message!</source>
+        <translation>メッセージがあります！</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeManager</name>
+    <message>
+        <source>Upgrade Success!</source>
+        <translation>インストール成功！</translation>
+    </message>
+    <message>
+        <source>Select Upgrade File</source>
+        <translation>アップグレードファイルを選択</translation>
+    </message>
+    <message>
+        <source>Dev firmware</source>
+        <translation>開発ファームウェア</translation>
+    </message>
+</context>
+<context>
+    <name>SerialBootloaderWoker</name>
+    <message>
+        <source>Upgrade Failure，Confirm your firmware is normal.</source>
+        <translation>アップグレードの失敗、ファームウェアが正常であることを確認します。</translation>
+    </message>
+    <message>
+        <source>Please load the correctly upgrade file !</source>
+        <translation>正しくアップグレードファイルをロードしてください！</translation>
+    </message>
+</context>
+<context>
+    <name>OrvNetworkManager</name>
+    <message>
+        <source>Network Error!</source>
+        <translation>ネットワークエラー！</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectSerial</name>
+    <message>
+        <source>Connected Success.</source>
+        <translation>Connected Success.</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersWindow</name>
+    <message>
+        <source>Pellor Calibration</source>
+        <translation>Pellor Calibration</translation>
+    </message>
+    <message>
+        <source>Pit平衡度</source>
+        <translation>Pitch Balance</translation>
+    </message>
+    <message>
+        <source>--未读取--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not illegal,Please regain!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvGimbal</name>
+    <message>
+        <source>Axis</source>
+        <translation>軸</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>加速度</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>ジャイロ</translation>
+    </message>
+    <message>
+        <source>Acc offset</source>
+        <translation>加速度オフセット</translation>
+    </message>
+    <message>
+        <source>Gyro offset</source>
+        <translation>ジャイロオフセット</translation>
+    </message>
+    <message>
+        <source>Euler</source>
+        <translation>オイラー角</translation>
+    </message>
+    <message>
+        <source>Mechanical</source>
+        <translation>機械的</translation>
+    </message>
+    <message>
+        <source>Motor Torque</source>
+        <translation>モータートルク</translation>
+    </message>
+    <message>
+        <source>Rocker</source>
+        <translation>ジョイスティック</translation>
+    </message>
+</context>
+<context>
+    <name>GimbalController</name>
+    <message>
+        <source>密码</source>
+        <translation>パスワード</translation>
+    </message>
+</context>
+</TS>

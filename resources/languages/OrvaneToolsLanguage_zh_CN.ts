@@ -1,0 +1,406 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>main</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Command tools</source>
+        <translation>命令工具</translation>
+    </message>
+    <message>
+        <source>Parameter tools</source>
+        <translation>参数工具</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Calibration and Parameter</source>
+        <translation>校准与参数</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Driver install document</source>
+        <translation>驱动安装说明</translation>
+    </message>
+    <message>
+        <source>Application manual document</source>
+        <translation>软件使用说明</translation>
+    </message>
+    <message>
+        <source>Only Normal Mode can Entering!</source>
+        <translation>只有在正常模式才能进入！</translation>
+    </message>
+    <message>
+        <source>NOTICE:First connect need install driver-&gt;</source>
+        <translation>提示：第一次连接需要安装USB驱动-&gt;</translation>
+    </message>
+    <message>
+        <source>Download Here</source>
+        <translation>此处下载</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>TMall</source>
+        <translation>天猫</translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation>京东</translation>
+    </message>
+    <message>
+        <source>amazon</source>
+        <translation>亚马逊</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Tell</source>
+        <translation>电话</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>App New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPage</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>串口号：</translation>
+    </message>
+    <message>
+        <source>Device Verison:</source>
+        <translation>设备版本：</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>升级模式</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>正常模式</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Gimbal Model:</source>
+        <translation>云台类型：</translation>
+    </message>
+    <message>
+        <source>Current Version:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Version:</source>
+        <translation>载入固件版本：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Type:</source>
+        <translation>载入固件类型：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Date:</source>
+        <translation>载入固件日期：</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>升级模式</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>正常模式</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>串口号：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>更新日志</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>在线固件</translation>
+    </message>
+    <message>
+        <source>Local Firmware</source>
+        <translation>本地固件</translation>
+    </message>
+    <message>
+        <source>Start Upgrade</source>
+        <translation>开始升级</translation>
+    </message>
+    <message>
+        <source>Install the latest firmware</source>
+        <translation>从网络下载最新固件</translation>
+    </message>
+    <message>
+        <source>Install the firmware saved on the computer</source>
+        <translation>载入本地固件</translation>
+    </message>
+    <message>
+        <source>Firmware Log</source>
+        <translation>固件日志</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>GimbalUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>文件版本</translation>
+    </message>
+</context>
+<context>
+    <name>FocusMotorUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>软件版本</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>文件版本</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUpgradeTipsFragment</name>
+    <message>
+        <source>TIPS:</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>Attention:Please unplug the USB when turning the machine on and off.</source>
+        <translation>注意：开关机时请拔掉USB连接线。</translation>
+    </message>
+    <message>
+        <source>1,Use USB-Type C to connect with Devod Ozovi</source>
+        <translation>1、使用USB Type-C线连接Devod Ozovi</translation>
+    </message>
+    <message>
+        <source>2,Long press the power button for 3 seconds</source>
+        <translation>2、长按电源键3秒</translation>
+    </message>
+    <message>
+        <source>3,When focus lights become light color ,device state in 'Upgrade Mode'</source>
+        <translation>3、当对焦指示灯变为浅色时，设备进入“升级模式”</translation>
+    </message>
+    <message>
+        <source>1,In the power off state</source>
+        <translation>1、在关机状态下</translation>
+    </message>
+    <message>
+        <source>2,Press the Power button and 'MODE' button simultaneously</source>
+        <translation>2、同时按下电源键和“MODE”键</translation>
+    </message>
+    <message>
+        <source>3,When three lights flash simultaneously,Device state in 'Upgrade Mode'</source>
+        <translation>3、当三个指示灯同时闪烁时，设备进入“升级模式”</translation>
+    </message>
+    <message>
+        <source>4,Use the PC connection cable to connect the gimbal's firmware upgrade port to your PC. If it is not recognized by the PC, change the insertion direction of the PC connection cable.</source>
+        <translation>4、使用电脑连接线将云台的固件升级接口连接到电脑。如果电脑无法识别，请将连接线换个方向插入。</translation>
+    </message>
+</context>
+<context>
+    <name>TipsDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>There has a message!</source>
+        <translation>有一条消息！</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeManager</name>
+    <message>
+        <source>Upgrade Success!</source>
+        <translation>升级成功！</translation>
+    </message>
+    <message>
+        <source>Select Upgrade File</source>
+        <translation>选择升级文件</translation>
+    </message>
+    <message>
+        <source>Dev firmware</source>
+        <translation>开发版固件</translation>
+    </message>
+</context>
+<context>
+    <name>SerialBootloaderWoker</name>
+    <message>
+        <source>Upgrade Failure，Confirm your firmware is normal.</source>
+        <translation>升级失败，确认你的固件是否正确。</translation>
+    </message>
+    <message>
+        <source>Please load the correctly upgrade file !</source>
+        <translation>请载入正确的升级文件！</translation>
+    </message>
+</context>
+<context>
+    <name>OrvNetworkManager</name>
+    <message>
+        <source>Network Error!</source>
+        <translation>网络错误！</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectSerial</name>
+    <message>
+        <source>Connected Success.</source>
+        <translation>连接成功。</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersWindow</name>
+    <message>
+        <source>Pellor Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pit平衡度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--未读取--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not illegal,Please regain!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvGimbal</name>
+    <message>
+        <source>Axis</source>
+        <translation>轴</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>加速度计</translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation>陀螺仪</translation>
+    </message>
+    <message>
+        <source>Acc offset</source>
+        <translation>加速度计偏移</translation>
+    </message>
+    <message>
+        <source>Gyro offset</source>
+        <translation>陀螺仪偏移</translation>
+    </message>
+    <message>
+        <source>Euler</source>
+        <translation>欧拉角</translation>
+    </message>
+    <message>
+        <source>Mechanical</source>
+        <translation>机械角</translation>
+    </message>
+    <message>
+        <source>Motor Torque</source>
+        <translation>电机力矩</translation>
+    </message>
+    <message>
+        <source>Rocker</source>
+        <translation>摇杆</translation>
+    </message>
+</context>
+<context>
+    <name>GimbalController</name>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+</context>
+</TS>

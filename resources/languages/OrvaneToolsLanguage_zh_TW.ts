@@ -1,0 +1,406 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>main</name>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Command tools</source>
+        <translation>命令工具</translation>
+    </message>
+    <message>
+        <source>Parameter tools</source>
+        <translation>參數工具</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>產品</translation>
+    </message>
+    <message>
+        <source>Calibration and Parameter</source>
+        <translation>校準和參數</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>幫助</translation>
+    </message>
+    <message>
+        <source>Driver install document</source>
+        <translation>驅動安裝文檔</translation>
+    </message>
+    <message>
+        <source>Application manual document</source>
+        <translation>應用使用說明書</translation>
+    </message>
+    <message>
+        <source>Only Normal Mode can Entering!</source>
+        <translation>只有正常模式能進入！</translation>
+    </message>
+    <message>
+        <source>NOTICE:First connect need install driver-&gt;</source>
+        <translation>注意：首次若連接不上需要安裝驅動-&gt;</translation>
+    </message>
+    <message>
+        <source>Download Here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登錄</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>TMall</source>
+        <translation>天貓</translation>
+    </message>
+    <message>
+        <source>JD</source>
+        <translation>京東</translation>
+    </message>
+    <message>
+        <source>amazon</source>
+        <translation>亞馬遜</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>電子郵箱</translation>
+    </message>
+    <message>
+        <source>Tell</source>
+        <translation>電話</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本：</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>已連接</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>App New Version</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectPage</name>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱：</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>串口號：</translation>
+    </message>
+    <message>
+        <source>Device Verison:</source>
+        <translation>設備版本：</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號：</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>升級模式</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>正常模式</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradePage</name>
+    <message>
+        <source>Gimbal Model:</source>
+        <translation>型號：</translation>
+    </message>
+    <message>
+        <source>Current Version:</source>
+        <translation>當前版本：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Version:</source>
+        <translation>載入固件版本：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Type:</source>
+        <translation>載入固件類型：</translation>
+    </message>
+    <message>
+        <source>Load Firmware Date:</source>
+        <translation>載入固件日期：</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>工作模式：</translation>
+    </message>
+    <message>
+        <source>BootLoader Mode</source>
+        <translation>升級模式</translation>
+    </message>
+    <message>
+        <source>Normal Mode</source>
+        <translation>正常模式</translation>
+    </message>
+    <message>
+        <source>Serial Port:</source>
+        <translation>串口號：</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號：</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>更新日誌</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>在線固件</translation>
+    </message>
+    <message>
+        <source>Local Firmware</source>
+        <translation>本地固件</translation>
+    </message>
+    <message>
+        <source>Start Upgrade</source>
+        <translation>開始升級</translation>
+    </message>
+    <message>
+        <source>Install the latest firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install the firmware saved on the computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Log</source>
+        <translation>固件日誌</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳情</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>GimbalUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>軟件版本</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>文件版本</translation>
+    </message>
+</context>
+<context>
+    <name>FocusMotorUpgradeInfo</name>
+    <message>
+        <source>Software Version</source>
+        <translation>軟件版本</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>硬件版本</translation>
+    </message>
+    <message>
+        <source>File Version</source>
+        <translation>文件版本</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceUpgradeTipsFragment</name>
+    <message>
+        <source>TIPS:</source>
+        <translation>提示：</translation>
+    </message>
+    <message>
+        <source>Attention:Please unplug the USB when turning the machine on and off.</source>
+        <translation>注意：開關機時請拔掉USB連接線。</translation>
+    </message>
+    <message>
+        <source>1,Use USB-Type C to connect with Devod Ozovi</source>
+        <translation>1、使用USB Type-C線連接Devod Ozovi</translation>
+    </message>
+    <message>
+        <source>2,Long press the power button for 3 seconds</source>
+        <translation>2、長按電源鍵3秒</translation>
+    </message>
+    <message>
+        <source>3,When focus lights become light color ,device state in 'Upgrade Mode'</source>
+        <translation>3、當對焦指示燈變為淺色時，設備進入「升級模式」</translation>
+    </message>
+    <message>
+        <source>1,In the power off state</source>
+        <translation>1、在關機狀態下</translation>
+    </message>
+    <message>
+        <source>2,Press the Power button and 'MODE' button simultaneously</source>
+        <translation>2、同時按下電源鍵和「MODE」鍵</translation>
+    </message>
+    <message>
+        <source>3,When three lights flash simultaneously,Device state in 'Upgrade Mode'</source>
+        <translation>3、當三個指示燈同時閃爍時，設備進入「升級模式」</translation>
+    </message>
+    <message>
+        <source>4,Use the PC connection cable to connect the gimbal's firmware upgrade port to your PC. If it is not recognized by the PC, change the insertion direction of the PC connection cable.</source>
+        <translation>4、使用電腦連接線將雲台的固件升級接口連接到電腦。如果電腦無法識別，請將連接線換個方向插入。</translation>
+    </message>
+</context>
+<context>
+    <name>TipsDialog</name>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>There has a message!</source>
+        <translation>有一則訊息！</translation>
+    </message>
+    <message>
+        <source>CLOSE</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeManager</name>
+    <message>
+        <source>Upgrade Success!</source>
+        <translation>升級成功！</translation>
+    </message>
+    <message>
+        <source>Select Upgrade File</source>
+        <translation>選擇升級文件</translation>
+    </message>
+    <message>
+        <source>Dev firmware</source>
+        <translation>開發版固件</translation>
+    </message>
+</context>
+<context>
+    <name>SerialBootloaderWoker</name>
+    <message>
+        <source>Upgrade Failure，Confirm your firmware is normal.</source>
+        <translation>升級失敗，確認你的固件是否正確。</translation>
+    </message>
+    <message>
+        <source>Please load the correctly upgrade file !</source>
+        <translation>請載入正確的升級文件！</translation>
+    </message>
+</context>
+<context>
+    <name>OrvNetworkManager</name>
+    <message>
+        <source>Network Error!</source>
+        <translation>網絡錯誤！</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectSerial</name>
+    <message>
+        <source>Connected Success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ParametersWindow</name>
+    <message>
+        <source>Pellor Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pit平衡度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--未读取--</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not illegal,Please regain!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OrvGimbal</name>
+    <message>
+        <source>Axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gyro offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Euler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mechanical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motor Torque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rocker</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GimbalController</name>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

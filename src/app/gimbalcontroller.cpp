@@ -1,0 +1,129 @@
+#include "app/gimbalcontroller.h"
+
+#include "config/settingkeys.h"
+#include "app/stoast.h"
+#include "config/configsettings.h"
+#include "database/databasebarcode.h"
+#include "link/connectserial.h"
+#include "protocol/utils.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSerialPort>
+
+// The online check is the one Qt offers in this version; its successor
+// arrives only with Qt 6.
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+#include <QNetworkConfigurationManager>
+
+namespace {
+
+GimbalController *s_controller = nullptr;
+
+} // namespace
+
+GimbalController *gimbalController()
+{
+    return s_controller;
+}
+
+GimbalController::GimbalController(QObject *parent)
+    : QObject(parent)
+{
+    s_controller = this;
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect desktop = screen->virtualGeometry();
+        setScreenWidth(desktop.width());
+        setScreenHeight(desktop.height());
+    }
+
+    // The frame mirror is process-wide and outlives every controller.
+    if (!getPackInstance())
+        new Utils;
+
+    m_database = new DatabaseBarcode(nullptr);
+    m_gimbal = new OrvGimbal;
+    m_port = new QSerialPort;
+    m_networkManager = new OrvNetworkManager(m_gimbal);
+    connect(m_networkManager, &OrvNetworkManager::toastRequested, this,
+            &GimbalController::toastMessage);
+    m_serialLink = new ConnectSerial(m_port, m_gimbal, m_database);
+    m_upgradeManager = new UpgradeManager(m_port, m_gimbal);
+    m_visualManager = new VisualDeviceManager(m_port, m_gimbal);
+    // Chooses the language from the system's country and loads it, so the
+    // main window shows its first frame already translated.
+    m_settingsManager = new SettingsManager;
+
+    m_configurationManager = new QNetworkConfigurationManager;
+    m_isOnline = m_configurationManager->isOnline();
+    emit isOnlineChanged();
+
+    m_serialLink->startDetectDeviceTimer();
+}
+
+GimbalController::~GimbalController()
+{
+    delete m_gimbal;
+    // Deleting the port closes it; the link neither closes nor deletes it.
+    delete m_port;
+    delete m_serialLink;
+    delete m_upgradeManager;
+    delete m_networkManager;
+    delete m_visualManager;
+    delete m_settingsManager;
+    delete m_configurationManager;
+    // Last: the link and the windows use the database until they are gone.
+    delete m_database;
+
+    if (s_controller == this)
+        s_controller = nullptr;
+}
+
+QT_WARNING_POP
+
+QString GimbalController::appName() const
+{
+    return QCoreApplication::applicationName();
+}
+
+void GimbalController::setScreenWidth(int width)
+{
+    m_screenWidth = width;
+    emit screenWidthChanged();
+}
+
+void GimbalController::setScreenHeight(int height)
+{
+    m_screenHeight = height;
+    emit screenHeightChanged();
+}
+
+void GimbalController::initUpgrade()
+{
+    connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_upgradeManager,
+            &UpgradeManager::receiveNormalCmd, Qt::UniqueConnection);
+    connect(m_networkManager, &OrvNetworkManager::downloadFinishedFirmware, m_upgradeManager,
+            &UpgradeManager::receiveFirmwareBytes, Qt::UniqueConnection);
+}
+
+void GimbalController::refreshQueryInfoAndConnect()
+{
+    m_serialLink->startDetectDeviceTimer();
+}
+
+void GimbalController::toastMessage(const QString &msg)
+{
+    SingleTonSToast::getInstance()->setMessageVDuration(msg, 2000);
+}
+
+QString GimbalController::addressSetting(const QString &key) const
+{
+    for (const char *known : OrvSettingKeys::AddressKeys) {
+        if (key == QLatin1String(known))
+            return OrvConfig::value(key).toString();
+    }
+    return QString();
+}

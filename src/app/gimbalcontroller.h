@@ -1,0 +1,97 @@
+#pragma once
+
+#include "app/settingsmanager.h"
+#include "link/orvgimbal.h"
+#include "link/visualdevicemanager.h"
+#include "upgrade/orvnetworkmanager.h"
+#include "upgrade/upgrademanager.h"
+
+#include <QObject>
+#include <QString>
+
+class ConnectSerial;
+class DatabaseBarcode;
+class QNetworkConfigurationManager;
+class QSerialPort;
+
+// The hub between the QML main window and the rest of the program, offered
+// to QML as the singleton "GimbalController". It builds and owns the
+// long-lived objects (device state, serial port and link, records database,
+// settings) and starts looking for a device as soon as it exists.
+class GimbalController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(OrvGimbal *orvGimbal READ orvGimbal NOTIFY orvGimbalChanged)
+    Q_PROPERTY(bool isUserAppUI READ isUserAppUI NOTIFY isUserAppUIChanged)
+    Q_PROPERTY(UpgradeManager *upgradeManager READ upgradeManager NOTIFY upgradeManagerChanged)
+    Q_PROPERTY(OrvNetworkManager *networkManager READ networkManager NOTIFY networkManagerChanged)
+    Q_PROPERTY(SettingsManager *settingsManager READ settingsManager NOTIFY settingsManagerChanged)
+    Q_PROPERTY(VisualDeviceManager *visualManager READ visualManager NOTIFY visualManagerChanged)
+    Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+    Q_PROPERTY(int screenWidth READ screenWidth WRITE setScreenWidth NOTIFY screenWidthChanged)
+    Q_PROPERTY(int screenHeight READ screenHeight WRITE setScreenHeight NOTIFY screenHeightChanged)
+
+public:
+    explicit GimbalController(QObject *parent = nullptr);
+    ~GimbalController() override;
+
+    QString appName() const;
+    OrvGimbal *orvGimbal() const { return m_gimbal; }
+    bool isUserAppUI() const { return m_isUserAppUI; }
+    UpgradeManager *upgradeManager() const { return m_upgradeManager; }
+    OrvNetworkManager *networkManager() const { return m_networkManager; }
+    SettingsManager *settingsManager() const { return m_settingsManager; }
+    VisualDeviceManager *visualManager() const { return m_visualManager; }
+    bool isOnline() const { return m_isOnline; }
+
+    int screenWidth() const { return m_screenWidth; }
+    void setScreenWidth(int width);
+    int screenHeight() const { return m_screenHeight; }
+    void setScreenHeight(int height);
+
+    // Wires the upgrade controller to the serial link's frames and to the
+    // HTTP client's downloaded firmware; the upgrade page calls it when it is
+    // first shown. A second call adds nothing, so no frame is handled twice.
+    Q_INVOKABLE void initUpgrade();
+    // Closes the port, resets the device state and searches again.
+    Q_INVOKABLE void refreshQueryInfoAndConnect();
+    // Shows `msg` in the toast for two seconds.
+    Q_INVOKABLE void toastMessage(const QString &msg);
+    // 1 on every system this build supports; the main window shows its
+    // driver-installation items only for 2.
+    Q_INVOKABLE int getSystemTag() const { return 1; }
+    // The configured address under `key` (one of the address keys of
+    // config/settingkeys.h), for the links the main window opens; empty when
+    // it is not set. Never reveals anything but an address.
+    Q_INVOKABLE QString addressSetting(const QString &key) const;
+
+signals:
+    void orvGimbalChanged();
+    void isUserAppUIChanged();
+    void upgradeManagerChanged();
+    void networkManagerChanged();
+    void settingsManagerChanged();
+    void visualManagerChanged();
+    void isOnlineChanged();
+    void screenWidthChanged();
+    void screenHeightChanged();
+
+private:
+    OrvGimbal *m_gimbal = nullptr;
+    bool m_isUserAppUI = true;
+    ConnectSerial *m_serialLink = nullptr;
+    UpgradeManager *m_upgradeManager = nullptr;
+    OrvNetworkManager *m_networkManager = nullptr;
+    SettingsManager *m_settingsManager = nullptr;
+    VisualDeviceManager *m_visualManager = nullptr;
+    QSerialPort *m_port = nullptr;
+    bool m_isOnline = false;
+    QNetworkConfigurationManager *m_configurationManager = nullptr;
+    DatabaseBarcode *m_database = nullptr;
+    int m_screenWidth = 1280;
+    int m_screenHeight = 720;
+};
+
+// The one controller, or null before QML has created it and after exit.
+GimbalController *gimbalController();

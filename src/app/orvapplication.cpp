@@ -1,0 +1,153 @@
+#include "app/orvapplication.h"
+
+#include "app/gimbalcontroller.h"
+#include "app/qmlobjectlistmodel.h"
+#include "app/settingsmanager.h"
+#include "link/orvgimbal.h"
+#include "link/visualdevicemanager.h"
+#include "upgrade/appinfobean.h"
+#include "upgrade/gimbalupgradebean.h"
+#include "upgrade/orvnetworkmanager.h"
+#include "upgrade/upgrademanager.h"
+
+#ifdef ORV_HAVE_THEME
+#include "app/theme/fontsubstitutions.h"
+#include "app/theme/screenpalette.h"
+#include "app/theme/screentoolscontroller.h"
+#endif
+
+#include <QDebug>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QTranslator>
+#include <QUrl>
+#include <QtQml>
+
+#include <memory>
+
+namespace {
+
+OrvApplication *s_application = nullptr;
+
+const QString kUncreatableReason = QStringLiteral("Reference only");
+
+} // namespace
+
+OrvApplication *orvApp()
+{
+    return s_application;
+}
+
+OrvApplication::OrvApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+    , m_translator(new QTranslator)
+{
+    s_application = this;
+    // The new-version check compares the update server's release with this.
+    setApplicationVersion(QStringLiteral(ORV_APP_VERSION));
+
+    // A font that cannot be registered only means the platform's fallback.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans-demibold"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/HelveticaBold.ttf"));
+#ifdef ORV_HAVE_THEME
+    // Lets the family names the QML and the toast ask for find these fonts.
+    installFontSubstitutions();
+#endif
+}
+
+OrvApplication::~OrvApplication()
+{
+    delete m_translator;
+    m_translator = nullptr;
+    if (s_application == this)
+        s_application = nullptr;
+}
+
+void OrvApplication::_initQmlCommon()
+{
+#ifdef ORV_HAVE_THEME
+    qmlRegisterType<ScreenPalette>("OrvScreenToolsController", 1, 0, "ScreenPalette");
+#endif
+    qmlRegisterUncreatableType<OrvGimbal>("GimbalController", 1, 0, "OrvGimbal",
+                                          kUncreatableReason);
+    qmlRegisterUncreatableType<UpgradeManager>("GimbalController", 1, 0, "UpgradeManager",
+                                               kUncreatableReason);
+    qmlRegisterUncreatableType<OrvNetworkManager>("GimbalController", 1, 0, "OrvNetworkManager",
+                                                  kUncreatableReason);
+    qmlRegisterUncreatableType<SettingsManager>("GimbalController", 1, 0, "SettingsManager",
+                                                kUncreatableReason);
+    qmlRegisterUncreatableType<VisualDeviceManager>("GimbalController", 1, 0,
+                                                    "VisualDeviceManager", kUncreatableReason);
+    qmlRegisterUncreatableType<GimbalUpgradeBean>("GimbalController", 1, 0, "GimbalUpgradeBean",
+                                                  kUncreatableReason);
+    qmlRegisterUncreatableType<QmlObjectListModel>("GimbalController", 1, 0,
+                                                   "QmlObjectListModel", kUncreatableReason);
+    qmlRegisterUncreatableType<AppInfoBean>("GimbalController", 1, 0, "AppInfoBean",
+                                            kUncreatableReason);
+    qmlRegisterSingletonType<GimbalController>("GimbalController", 1, 0, "GimbalController",
+                                               &OrvApplication::createGimbalControllerFactory);
+#ifdef ORV_HAVE_THEME
+    qmlRegisterSingletonType<ScreenToolsController>(
+        "OrvScreenToolsController", 1, 0, "ScreenToolsController",
+        &OrvApplication::screenToolsControllerSingletonFactory);
+#endif
+}
+
+bool OrvApplication::_initQmlAppEngine(QQmlApplicationEngine *engine)
+{
+    // Stored first: loading the main window creates the controller, whose
+    // settings switch the language and retranslate through this engine.
+    m_engine = engine;
+    engine->addImportPath(QCoreApplication::applicationDirPath()
+                          + QStringLiteral("/macOSXLib/qml"));
+    m_loadingMainWindow = true;
+    engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
+    m_loadingMainWindow = false;
+    if (m_retranslatePending) {
+        m_retranslatePending = false;
+        engine->retranslate();
+    }
+    return !engine->rootObjects().isEmpty();
+}
+
+void OrvApplication::setLanguage(const QString &localeName)
+{
+    qDebug() << "System reported locale:" << localeName;
+    const QString path = QStringLiteral(":/languages/OrvaneToolsLanguage_%1.qm").arg(localeName);
+    qDebug() << "翻译路径:" << path;
+
+    // Loaded into a fresh translator so that a file that fails to load
+    // leaves the current language whole; each translator is installed once.
+    auto loaded = std::make_unique<QTranslator>();
+    if (!loaded->load(path)) {
+        qDebug() << "==载入语言文件失败===";
+        return;
+    }
+
+    QTranslator *previous = m_translator;
+    m_translator = loaded.release();
+    installTranslator(m_translator);
+    removeTranslator(previous);
+    delete previous;
+
+    if (m_loadingMainWindow)
+        m_retranslatePending = true;
+    else if (m_engine)
+        m_engine->retranslate();
+    qDebug() << "==成功载入语言文件===";
+}
+
+QObject *OrvApplication::createGimbalControllerFactory(QQmlEngine *, QJSEngine *)
+{
+    return new GimbalController;
+}
+
+QObject *OrvApplication::screenToolsControllerSingletonFactory(QQmlEngine *, QJSEngine *)
+{
+#ifdef ORV_HAVE_THEME
+    return new ScreenToolsController;
+#else
+    return nullptr;
+#endif
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+
+class QJSEngine;
+class QQmlEngine;
+class QTranslator;
+
+// The application object: a QApplication that registers the program's fonts,
+// owns its one translator and registers the program's types for QML.
+class OrvApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    // `argc` is kept by reference: QApplication refers to it for its whole
+    // life, so it must be main's own variable.
+    OrvApplication(int &argc, char **argv);
+    ~OrvApplication() override;
+
+    // Registers the program's types for QML. Must run before any QML loads.
+    void _initQmlCommon();
+
+    // Loads "qrc:/qml/main.qml" into `engine`; true when it produced a root
+    // object.
+    bool _initQmlAppEngine(QQmlApplicationEngine *engine);
+
+    // Switches the user-interface language to the translation for
+    // `localeName` (":/languages/OrvaneToolsLanguage_<name>.qm", shortened
+    // at "_" until a file is found). When no file loads, the current
+    // language stays as it is.
+    void setLanguage(const QString &localeName);
+
+    static QObject *createGimbalControllerFactory(QQmlEngine *engine, QJSEngine *scriptEngine);
+    static QObject *screenToolsControllerSingletonFactory(QQmlEngine *engine,
+                                                          QJSEngine *scriptEngine);
+
+private:
+    QTranslator *m_translator = nullptr;
+    QPointer<QQmlApplicationEngine> m_engine;
+    // While the main window loads, a language switch (the controller picks
+    // the first language as the window creates it) re-evaluates the texts
+    // once the window is complete, not in the middle of its bindings.
+    bool m_loadingMainWindow = false;
+    bool m_retranslatePending = false;
+};
+
+// The process-wide application object (null before it is constructed).
+OrvApplication *orvApp();

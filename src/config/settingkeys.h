@@ -1,0 +1,68 @@
+#pragma once
+
+// Names of the site-specific settings in "./configs.ini" (read through
+// config/configsettings.h). None of them has a built-in value: a site sets
+// them once with `OrvAssistant --set-setting KEY=VALUE` or
+// `OrvAssistant --set-secret NAME`, and a feature whose setting is missing
+// does not run.
+//
+// Keys written by the program itself during normal use (the last firmware
+// folder, the records window's name lists and last entries) belong to the
+// code that writes them and are not listed here.
+namespace OrvSettingKeys {
+
+// --- Addresses (plain text, full http:// or https:// URLs) ---------------
+
+// Base address of the maker's update server: scheme and host (optionally a
+// path prefix), without a trailing slash. Request paths such as
+// "/v1/gimbal/ka420" are appended to it as text.
+inline constexpr char UpdateServerUrl[] = "/server/update_url";
+
+// The partner's download of the RK-M5 gimbal's firmware file.
+inline constexpr char Rkm5FirmwareUrl[] = "/partner/rk-m5_firmware_url";
+
+// The partner's download of the LP-7C focus motor's firmware file.
+inline constexpr char FocusFirmwareUrl[] = "/partner/focus_firmware_url";
+
+// Help documents opened in the web browser: the application manual (Help
+// menu) and the firmware log (the upgrade page's "Log" button).
+inline constexpr char ManualUrl[] = "/partner/manual_url";
+inline constexpr char FirmwareLogUrl[] = "/partner/firmware_log_url";
+
+// The USB driver's installer and its installation document (the main
+// window shows both only on systems that need the driver).
+inline constexpr char DriverDownloadUrl[] = "/partner/driver_download_url";
+inline constexpr char DriverDocumentUrl[] = "/partner/driver_document_url";
+
+// The maker's contact page (footer and new-version dialog) and shop pages.
+inline constexpr char ContactUrl[] = "/maker/contact_url";
+inline constexpr char ShopTmallUrl[] = "/shop/tmall_url";
+inline constexpr char ShopJdUrl[] = "/shop/jd_url";
+inline constexpr char ShopAmazonUrl[] = "/shop/amazon_url";
+
+inline constexpr const char *AddressKeys[] = {
+    UpdateServerUrl,   Rkm5FirmwareUrl, FocusFirmwareUrl, ManualUrl,
+    FirmwareLogUrl,    DriverDownloadUrl, DriverDocumentUrl, ContactUrl,
+    ShopTmallUrl,      ShopJdUrl,       ShopAmazonUrl,
+};
+
+// --- Device values ------------------------------------------------------
+
+// The focus motor's 16-bit guard word, carried by its electrical-angle
+// calibration and test-mode commands. The device must receive the value
+// itself, so it is a plain setting, stored as "0x" and four upper-case hex
+// digits (for instance "0x5AA5"); read it with QString::toUShort(&ok, 16).
+inline constexpr char FocusGuardWord[] = "/device/focus_guard_word";
+
+// --- Secrets (stored only as salted hashes; check with verifySecret) -----
+
+// Password of the production and repair records window.
+inline constexpr char RecordsPassword[] = "/secrets/records_password";
+
+// Sign-off codes of the repair workflow: the repairer's and the checker's
+// of four decimal digits, the manager's of six.
+inline constexpr char RepairerCode[] = "/secrets/repairer_code";
+inline constexpr char CheckerCode[] = "/secrets/checker_code";
+inline constexpr char ManagerCode[] = "/secrets/manager_code";
+
+} // namespace OrvSettingKeys

@@ -1,0 +1,14 @@
+# The HTTP client of the firmware upgrade with the update server's records.
+# Included by CMakeLists.txt once orv_upgrade exists.
+set(ORV_UPGRADE_NETWORK_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/orvnetworkmanager.h
+    ${CMAKE_CURRENT_LIST_DIR}/orvnetworkmanager.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gimbalupgradebean.h
+    ${CMAKE_CURRENT_LIST_DIR}/gimbalupgradebean.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/appinfobean.h
+    ${CMAKE_CURRENT_LIST_DIR}/appinfobean.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/updaterecordjson_p.h)
+target_sources(orv_upgrade PRIVATE ${ORV_UPGRADE_NETWORK_SOURCES})
+# The list model lives with the application shell but stands on Qt alone
+# (orv_qmlmodel, defined in src/app).
+target_link_libraries(orv_upgrade PUBLIC orv_qmlmodel Qt5::Network Qt5::Gui)

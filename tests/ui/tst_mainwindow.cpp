@@ -1,0 +1,435 @@
+#include "qmlwarnings.h"
+
+#include "app/gimbalcontroller.h"
+#include "app/orvapplication.h"
+#include "app/settingsmanager.h"
+#include "app/stoast.h"
+#include "link/orvgimbal.h"
+
+#ifdef ORV_UI_HAVE_EMULATOR
+#include "commandfamilies.h"
+#include "emulatorfixture.h"
+#endif
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+// The main window as the program loads it ("qrc:/qml/main.qml" through the
+// application object), with the real controller and device state model.
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void loadsWithoutComplaints();
+    void pagesLoadOnTheirOwn_data();
+    void pagesLoadOnTheirOwn();
+    void pageFollowsTheLink_data();
+    void pageFollowsTheLink();
+    void linkLostReturnsToWelcome();
+#ifdef ORV_UI_HAVE_EMULATOR
+    void pluggedDeviceDrivesThePages_data();
+    void pluggedDeviceDrivesThePages();
+#endif
+    void connectPageShowsTheDevice_data();
+    void connectPageShowsTheDevice();
+    void upgradePageShowsTheDevice();
+    void menusShowWhatTheBuildAllows();
+    void calibrationInBootLoaderOnlyToasts();
+    void languageSwitchRetranslates();
+    void userPicksALanguage_data();
+    void userPicksALanguage();
+    void hiddenItemsStayHidden_data();
+    void hiddenItemsStayHidden();
+    void windowSizeLimits();
+
+private:
+    QQuickItem *item(const char *name) const;
+    QObject *object(const char *name) const;
+    void setLink(bool connected, bool bootLoader);
+    QString text(const char *name) const;
+
+    QStringList m_loadWarnings;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    OrvGimbal *m_gimbal = nullptr;
+};
+
+namespace {
+
+// Pictures are judged by their own tests; here only the QML counts.
+QStringList withoutMissingPictures(const QStringList &warnings)
+{
+    if (QFileInfo(QStringLiteral(":/images/Resource")).isDir())
+        return warnings;
+    QStringList kept;
+    for (const QString &warning : warnings) {
+        if (!warning.contains(QLatin1String("Cannot open: qrc:/images/")))
+            kept << warning;
+    }
+    return kept;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QString toastText()
+{
+    const QList<QLabel *> labels = SingleTonSToast::getInstance()->findChildren<QLabel *>();
+    return labels.isEmpty() ? QString() : labels.first()->text();
+}
+
+} // namespace
+
+void TestMainWindow::initTestCase()
+{
+    orvApp()->_initQmlCommon();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    {
+        QmlWarningCollector warnings;
+        QVERIFY(orvApp()->_initQmlAppEngine(m_engine.get()));
+        m_loadWarnings = withoutMissingPictures(warnings.warnings());
+    }
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    QVERIFY(m_window);
+    QCOMPARE(m_window->objectName(), QStringLiteral("rootWindow"));
+    QVERIFY(gimbalController());
+    m_gimbal = gimbalController()->orvGimbal();
+    QVERIFY(m_gimbal);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestMainWindow::init()
+{
+    m_gimbal->refreshGimbal();
+    gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    m_engine.reset();
+}
+
+QQuickItem *TestMainWindow::item(const char *name) const
+{
+    const QString wanted = QString::fromLatin1(name);
+    if (QQuickItem *found = findItem(m_window->contentItem(), wanted))
+        return found;
+    return m_window->findChild<QQuickItem *>(wanted);
+}
+
+QObject *TestMainWindow::object(const char *name) const
+{
+    return m_window->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+QString TestMainWindow::text(const char *name) const
+{
+    QObject *found = item(name);
+    if (!found)
+        found = object(name);
+    return found ? found->property("text").toString() : QString();
+}
+
+// Written the way the handshake writes it: the connection flag first.
+void TestMainWindow::setLink(bool connected, bool bootLoader)
+{
+    m_gimbal->m_isConnect = connected;
+    emit m_gimbal->isConnectChanged(connected);
+    m_gimbal->m_inBootLoaderMode = bootLoader;
+    emit m_gimbal->inBootLoaderModeChanged();
+}
+
+void TestMainWindow::loadsWithoutComplaints()
+{
+    QVERIFY2(m_loadWarnings.isEmpty(), qPrintable(m_loadWarnings.join('\n')));
+}
+
+void TestMainWindow::pagesLoadOnTheirOwn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("ConnectPage") << "qrc:/qml/Controls/ConnectPage.qml";
+    QTest::newRow("UpgradePage") << "qrc:/qml/Controls/UpgradePage.qml";
+}
+
+void TestMainWindow::pagesLoadOnTheirOwn()
+{
+    QFETCH(QString, page);
+    QmlWarningCollector warnings;
+    QQmlComponent component(m_engine.get(), QUrl(page));
+    std::unique_ptr<QObject> created(component.create());
+    QVERIFY2(created, qPrintable(component.errorString()));
+    const QStringList complaints = withoutMissingPictures(warnings.warnings());
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+}
+
+void TestMainWindow::pageFollowsTheLink_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("bootLoader");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("disconnected") << false << false << "welcomeConnectContainer";
+    QTest::newRow("disconnected, boot flag left") << false << true << "welcomeConnectContainer";
+    QTest::newRow("normal mode") << true << false << "connectPageId";
+    QTest::newRow("boot-loader mode") << true << true << "upgradePageId";
+}
+
+void TestMainWindow::pageFollowsTheLink()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, bootLoader);
+    QFETCH(QString, page);
+
+    setLink(connected, bootLoader);
+    for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId"}) {
+        QQuickItem *candidate = item(name);
+        QVERIFY2(candidate, name);
+        QCOMPARE(candidate->isVisible(), page == QLatin1String(name));
+    }
+    // Header and footer stay whatever the page.
+    QVERIFY(object("headerId") && qobject_cast<QQuickItem *>(object("headerId"))->isVisible());
+    QVERIFY(object("footerId") && qobject_cast<QQuickItem *>(object("footerId"))->isVisible());
+}
+
+void TestMainWindow::linkLostReturnsToWelcome()
+{
+    setLink(true, true);
+    QVERIFY(item("upgradePageId")->isVisible());
+    m_gimbal->refreshGimbal();
+    QVERIFY(item("welcomeConnectContainer")->isVisible());
+    QVERIFY(!item("upgradePageId")->isVisible());
+    QVERIFY(!item("connectPageId")->isVisible());
+}
+
+#ifdef ORV_UI_HAVE_EMULATOR
+void TestMainWindow::pluggedDeviceDrivesThePages_data()
+{
+    QTest::addColumn<int>("workingMode");
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("normal mode") << 2 << "connectPageId";
+    QTest::newRow("boot-loader mode") << 1 << "upgradePageId";
+}
+
+void TestMainWindow::pluggedDeviceDrivesThePages()
+{
+    QFETCH(int, workingMode);
+    QFETCH(QString, page);
+
+    EmulatorFixture fixture;
+    EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
+    installCommandFamilies(device);
+    device.identity().workingMode = quint8(workingMode);
+    QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
+             qPrintable(device.errorString()));
+
+    // Found by the link's own search, identified by the handshake.
+    QTRY_VERIFY_WITH_TIMEOUT(m_gimbal->isConnect(), 5000);
+    QTRY_VERIFY(item(page.toLatin1().constData())->isVisible());
+    QVERIFY(!item("welcomeConnectContainer")->isVisible());
+
+    // The cable is pulled: the welcome page returns.
+    device.unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(item("welcomeConnectContainer")->isVisible(), 5000);
+    QVERIFY(!item("connectPageId")->isVisible());
+    QVERIFY(!item("upgradePageId")->isVisible());
+}
+#endif
+
+void TestMainWindow::connectPageShowsTheDevice_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("serialShown");
+    QTest::addColumn<QString>("picture");
+
+    QTest::newRow("maker's gimbal") << 16 << "BH68J8564" << "gimbal_product_420.png";
+    QTest::newRow("partner's gimbal") << 17 << "BH68J8564" << "gimbal_product_430.png";
+    QTest::newRow("focus motor") << 18 << "CK79L9575" << "focus_motor_product.png";
+    QTest::newRow("unknown device") << 5 << "BH68J8564" << "gimbal_product_420.png";
+}
+
+void TestMainWindow::connectPageShowsTheDevice()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, serialShown);
+    QFETCH(QString, picture);
+
+    setLink(true, false);
+    m_gimbal->m_gimbalStyle = QStringLiteral("RK-M5");
+    emit m_gimbal->gimbalStyleChanged();
+    m_gimbal->m_gimbalSerialPort = QStringLiteral("/dev/ttyUSB0");
+    emit m_gimbal->gimbalSerialPortChanged();
+    m_gimbal->setVersion(QStringLiteral("V1.0.9"));
+    m_gimbal->m_snNumber = QStringLiteral("BH68J8564");
+    emit m_gimbal->snNumberChanged();
+    m_gimbal->m_focusSNNumber = QStringLiteral("CK79L9575");
+    emit m_gimbal->focusSNNumberChanged();
+    m_gimbal->m_deviceType = uchar(deviceType);
+    emit m_gimbal->deviceTypeChanged();
+
+    QCOMPARE(text("deviceStyleId"), QStringLiteral("RK-M5"));
+    QCOMPARE(text("deviceSerialPortId"), QStringLiteral("/dev/ttyUSB0"));
+    QCOMPARE(text("deviceVersionId"), QStringLiteral("V1.0.9"));
+    QCOMPARE(text("workingMode"), QStringLiteral("Normal Mode"));
+    QCOMPARE(text("serialNumber"), serialShown);
+    QVERIFY(item("serialNumber")->isVisible());
+    QVERIFY(object("productGimbal")->property("source").toUrl().toString().endsWith(picture));
+}
+
+void TestMainWindow::upgradePageShowsTheDevice()
+{
+    setLink(true, true);
+    m_gimbal->setVersion(QStringLiteral("V2.3.4"));
+    // English shows the boot loader as the upgrade mode.
+    QCOMPARE(text("workingModeInfo"), QStringLiteral("Upgrade Mode"));
+    QCOMPARE(text("currentVersionInfo"), QStringLiteral("V2.3.4"));
+    QCOMPARE(text("gimbalModelInfo"), m_gimbal->gimbalStyle());
+}
+
+void TestMainWindow::menusShowWhatTheBuildAllows()
+{
+    QObject *bar = object("windowMenuBar");
+    QVERIFY(bar);
+    QVERIFY(gimbalController()->isUserAppUI());
+    // The "Tools" menu is out of the bar while the user build is on.
+    QStringList titles;
+    const int count = bar->property("count").toInt();
+    const QStringList expectedTitles = {QStringLiteral("Product"), QStringLiteral("Help")};
+    QCOMPARE(count, 2);
+    for (const char *menu : {"windowManufactoryMenu", "windowHelpMenu"})
+        titles << object(menu)->property("title").toString();
+    QCOMPARE(titles, expectedTitles);
+    QVERIFY(!object("driverDocumentItem")->property("visible").toBool());
+    QCOMPARE(text("manualDocumentItem"), QStringLiteral("How to install the firmware"));
+}
+
+void TestMainWindow::calibrationInBootLoaderOnlyToasts()
+{
+    setLink(true, true);
+    QObject *entry = object("calibrationAndParameterItem");
+    QVERIFY(entry);
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QCOMPARE(toastText(), QStringLiteral("Only 'Normal Mode' can Open!"));
+}
+
+void TestMainWindow::languageSwitchRetranslates()
+{
+    SettingsManager *settings = gimbalController()->settingsManager();
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
+             QStringLiteral("Product"));
+    QCOMPARE(text("appVersionNameId"), QStringLiteral("Version:"));
+
+    settings->setLanguageId(SettingsManager::SimplifiedChinese);
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(), QStringLiteral("产品"));
+    QCOMPARE(object("windowHelpMenu")->property("title").toString(), QStringLiteral("帮助"));
+    QCOMPARE(text("appVersionNameId"), QStringLiteral("版本："));
+    QCOMPARE(object("selectLanguageCb")->property("displayText").toString(),
+             QStringLiteral("English"));
+    // The version itself is not a translated text.
+    QCOMPARE(text("appVersionId"), QStringLiteral("V1.0.8"));
+
+    settings->setLanguageId(SettingsManager::Japanese);
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
+             QStringLiteral("プロダクト"));
+    QCOMPARE(text("appVersionNameId"), QStringLiteral("バージョン："));
+
+    settings->setLanguageId(SettingsManager::English);
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
+             QStringLiteral("Product"));
+}
+
+void TestMainWindow::userPicksALanguage_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("product");
+
+    QTest::newRow("简体中文") << 0 << QStringLiteral("简体中文") << QStringLiteral("产品");
+    QTest::newRow("繁體中文") << 1 << QStringLiteral("繁體中文") << QStringLiteral("產品");
+    QTest::newRow("日本語") << 3 << QStringLiteral("日本語") << QStringLiteral("プロダクト");
+}
+
+void TestMainWindow::userPicksALanguage()
+{
+    QFETCH(int, index);
+    QFETCH(QString, shown);
+    QFETCH(QString, product);
+
+    QObject *box = object("selectLanguageCb");
+    QVERIFY(box);
+    // The start language (English in the test's C locale) was applied.
+    QCOMPARE(box->property("currentIndex").toInt(), int(SettingsManager::English));
+    QVERIFY(!box->property("firstEnter").toBool());
+
+    box->setProperty("currentIndex", index);
+    QCOMPARE(int(gimbalController()->settingsManager()->languageId()), index);
+    QCOMPARE(box->property("displayText").toString(), shown);
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(), product);
+
+    box->setProperty("currentIndex", int(SettingsManager::English));
+    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
+             QStringLiteral("Product"));
+}
+
+void TestMainWindow::hiddenItemsStayHidden_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    for (const char *name : {"pellorContentRow", "connectStateTx", "tipsDriver", "downloadDriver",
+                             "welcome_user_center", "welcome_setting"})
+        QTest::newRow(name) << QByteArray(name);
+}
+
+void TestMainWindow::hiddenItemsStayHidden()
+{
+    QFETCH(QByteArray, name);
+    QQuickItem *hidden = item(name.constData());
+    QVERIFY(hidden);
+    QVERIFY(!hidden->isVisible());
+    QVERIFY(!hidden->property("visible").toBool());
+}
+
+void TestMainWindow::windowSizeLimits()
+{
+    QCOMPARE(m_window->minimumWidth(), 620);
+    QCOMPARE(m_window->minimumHeight(), 580);
+
+    // On a small screen 88 % of its height is less than the minimum.
+    gimbalController()->setScreenHeight(600);
+    QCOMPARE(m_window->maximumHeight(), 580);
+    gimbalController()->setScreenHeight(1000);
+    QCOMPARE(m_window->maximumHeight(), 880);
+    QVERIFY(m_window->maximumWidth() >= 16777215 / 2);
+}
+
+int main(int argc, char **argv)
+{
+    OrvApplication application(argc, argv);
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"

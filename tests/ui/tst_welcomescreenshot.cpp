@@ -1,0 +1,158 @@
+#include "app/gimbalcontroller.h"
+#include "app/orvapplication.h"
+#include "app/settingsmanager.h"
+#include "app/theme/fontsubstitutions.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+// The welcome page as it is drawn on a real (virtual) X display, compared
+// with reference pictures: a missing picture, boxes in place of Chinese
+// glyphs or a broken layout changes far more pixels than the tolerance.
+//
+// To renew the references after an intended change of the look, run the
+// test with ORV_SCREENSHOT_OUTPUT set to a directory, look at the pictures
+// it writes there, and copy them to tests/ui/reference.
+class TestWelcomeScreenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void welcomePage_data();
+    void welcomePage();
+
+private:
+    QImage grab();
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+};
+
+namespace {
+
+struct Difference
+{
+    double meanPerChannel = 0;   // mean absolute difference, 0..255
+    double differingFraction = 0; // pixels off by more than 48 in a channel
+};
+
+Difference compare(const QImage &actual, const QImage &expected)
+{
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    Difference difference;
+    qint64 total = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int red = std::abs(qRed(lineA[x]) - qRed(lineB[x]));
+            const int green = std::abs(qGreen(lineA[x]) - qGreen(lineB[x]));
+            const int blue = std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+            total += red + green + blue;
+            if (qMax(red, qMax(green, blue)) > 48)
+                ++differing;
+        }
+    }
+    const double pixels = double(a.width()) * a.height();
+    difference.meanPerChannel = total / (pixels * 3);
+    difference.differingFraction = differing / pixels;
+    return difference;
+}
+
+} // namespace
+
+void TestWelcomeScreenshot::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("screenshots are taken on an X display (run under xvfb-run)");
+
+    installFontSubstitutions();
+    orvApp()->_initQmlCommon();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(orvApp()->_initQmlAppEngine(m_engine.get()));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    QVERIFY(m_window);
+    m_window->resize(980, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestWelcomeScreenshot::cleanupTestCase()
+{
+    m_engine.reset();
+}
+
+QImage TestWelcomeScreenshot::grab()
+{
+    // Leaves the scene graph a few frames to settle (pictures load
+    // asynchronously from the resources, fonts are rasterised on first use).
+    QTest::qWait(300);
+    return m_window->grabWindow();
+}
+
+void TestWelcomeScreenshot::welcomePage_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("reference");
+
+    QTest::newRow("English") << int(SettingsManager::English) << "welcome_en.png";
+    QTest::newRow("Chinese") << int(SettingsManager::SimplifiedChinese) << "welcome_zh_CN.png";
+}
+
+void TestWelcomeScreenshot::welcomePage()
+{
+    QFETCH(int, languageId);
+    QFETCH(QString, reference);
+
+    gimbalController()->orvGimbal()->refreshGimbal();
+    // Picked in the header, as a user picks it.
+    QObject *languageBox = m_window->findChild<QObject *>(QStringLiteral("selectLanguageCb"));
+    QVERIFY(languageBox);
+    languageBox->setProperty("currentIndex", languageId);
+    QCOMPARE(int(gimbalController()->settingsManager()->languageId()), languageId);
+    const QImage shot = grab();
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), QSize(980, 640));
+
+    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
+    if (!output.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(output));
+        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
+    }
+
+    const QImage expected(QStringLiteral(ORV_REFERENCE_DIR "/") + reference);
+    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
+    QCOMPARE(shot.size(), expected.size());
+    const Difference difference = compare(shot, expected);
+    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
+             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
+                            .arg(difference.meanPerChannel)
+                            .arg(difference.differingFraction * 100)));
+}
+
+int main(int argc, char **argv)
+{
+    // On the X display Qt Quick renders through OpenGL (Mesa), which draws
+    // the drop shadows the software renderer leaves out. The threaded
+    // render loop can stall the first expose on Mesa's software rasteriser;
+    // one thread renders the same pictures.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        qunsetenv("QT_QUICK_BACKEND");
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    OrvApplication application(argc, argv);
+    TestWelcomeScreenshot test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_welcomescreenshot.moc"

@@ -1,0 +1,21 @@
+# Tests of the HTTP client and the update server's records. The client's
+# tests run against the loopback HTTP server of tests/support.
+
+orv_add_qt_test(tst_upgraderecords
+    SOURCES tst_upgraderecords.cpp
+    LIBS orv_upgrade
+    LABELS upgrade network)
+
+orv_add_qt_test(tst_orvnetworkmanager
+    SOURCES tst_orvnetworkmanager.cpp
+    LIBS orv_upgrade orv_test_support Qt5::Network
+    LABELS upgrade network)
+
+# The client in the program's object graph, which the application library
+# builds once the link, protocol and database libraries are there.
+if(TARGET orv_app)
+    orv_add_qt_test(tst_orvnetworkcontroller
+        SOURCES tst_orvnetworkcontroller.cpp
+        LIBS orv_app orv_test_support Qt5::Network
+        LABELS upgrade network)
+endif()

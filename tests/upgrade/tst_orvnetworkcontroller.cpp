@@ -1,0 +1,207 @@
+// The HTTP client in its place in the program: created by the application
+// controller with the shared device model and offered to QML as the
+// controller's `networkManager`, its types registered for QML, its failure
+// toast shown, its firmware log read by a QML view, and the application's
+// own version set for the new-version check.
+
+#include "httptestserver.h"
+
+#include "app/gimbalcontroller.h"
+#include "app/orvapplication.h"
+#include "app/stoast.h"
+#include "config/configsettings.h"
+#include "config/settingkeys.h"
+#include "upgrade/appinfobean.h"
+#include "upgrade/orvnetworkmanager.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestOrvNetworkController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void applicationVersionIsTheProjects();
+    void typesAreReferenceOnly_data();
+    void typesAreReferenceOnly();
+    void controllerOffersTheClient();
+    void failedDownloadShowsTheToast();
+    void qmlViewShowsTheFirmwareLog();
+
+private:
+    std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml,
+                                    QString *errors = nullptr);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+std::unique_ptr<QObject> TestOrvNetworkController::create(QQmlEngine &engine,
+                                                          const QByteArray &qml, QString *errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/snippet.qml")));
+    std::unique_ptr<QObject> object(component.create());
+    if (errors) {
+        for (const QQmlError &error : component.errors())
+            *errors += error.toString() + QLatin1Char('\n');
+    }
+    return object;
+}
+
+void TestOrvNetworkController::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+}
+
+void TestOrvNetworkController::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestOrvNetworkController::applicationVersionIsTheProjects()
+{
+    QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ORV_APP_VERSION));
+}
+
+void TestOrvNetworkController::typesAreReferenceOnly_data()
+{
+    QTest::addColumn<QByteArray>("type");
+
+    QTest::newRow("OrvNetworkManager") << QByteArray("OrvNetworkManager");
+    QTest::newRow("GimbalUpgradeBean") << QByteArray("GimbalUpgradeBean");
+    QTest::newRow("QmlObjectListModel") << QByteArray("QmlObjectListModel");
+    QTest::newRow("AppInfoBean") << QByteArray("AppInfoBean");
+}
+
+void TestOrvNetworkController::typesAreReferenceOnly()
+{
+    QFETCH(QByteArray, type);
+    QQmlEngine engine;
+
+    QString errors;
+    auto holder = create(engine,
+                         "import QtQml 2.0\nimport GimbalController 1.0\n"
+                         "QtObject { property " + type + " held: null }",
+                         &errors);
+    QVERIFY2(holder, qPrintable(errors));
+
+    errors.clear();
+    auto created = create(engine, "import GimbalController 1.0\n" + type + " {}", &errors);
+    QVERIFY(!created);
+    QVERIFY2(errors.contains(QStringLiteral("Reference only")), qPrintable(errors));
+}
+
+void TestOrvNetworkController::controllerOffersTheClient()
+{
+    QQmlEngine engine;
+    QString errors;
+    auto reader = create(engine,
+                         "import QtQml 2.0\nimport GimbalController 1.0\n"
+                         "QtObject {\n"
+                         "  property OrvNetworkManager client: GimbalController.networkManager\n"
+                         "  property QtObject beans: client.upgradeBeans\n"
+                         "  property int entries: client.upgradeBeans.count\n"
+                         "  property string progress: client.downloadProgressText\n"
+                         "  property bool hasNewApp: client.appInfoBean.hasNewApp\n"
+                         "}",
+                         &errors);
+    QVERIFY2(reader, qPrintable(errors));
+
+    GimbalController *controller = gimbalController();
+    QVERIFY(controller);
+    OrvNetworkManager *client = controller->networkManager();
+    QVERIFY(client);
+    QCOMPARE(reader->property("client").value<QObject *>(), client);
+    QCOMPARE(reader->property("beans").value<QObject *>(), client->upgradeBeans());
+    QCOMPARE(reader->property("entries").toInt(), 0);
+    QCOMPARE(reader->property("progress").toString(), QStringLiteral("0%"));
+    QCOMPARE(reader->property("hasNewApp").toBool(), false);
+}
+
+void TestOrvNetworkController::failedDownloadShowsTheToast()
+{
+    // No update server configured: the Ka420's download cannot start.
+    GimbalController controller;
+    controller.orvGimbal()->m_deviceType = 16;
+    QSignalSpy failed(controller.networkManager(), &OrvNetworkManager::downloadError);
+
+    controller.networkManager()->downloadDeviceFirmware();
+
+    QCOMPARE(failed.count(), 1);
+    SToast *toast = SingleTonSToast::getInstance();
+    QVERIFY(toast->isVisible());
+    QCOMPARE(toast->duration(), 2000);
+    QCOMPARE(toast->findChild<QLabel *>()->text(), QStringLiteral("Network Error!"));
+}
+
+void TestOrvNetworkController::qmlViewShowsTheFirmwareLog()
+{
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
+    server.serve(QStringLiteral("/v1/gimbal/focus"),
+                 HttpTestServer::json(R"([{"title":"Smoother","version":"V2.1.0","created":"2024-03-01T08:00:00Z"},
+                                          {"title":"First","version":"V2.0.0"}])"));
+
+    GimbalController controller;
+    controller.orvGimbal()->m_deviceType = 18;
+    QQmlEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("client"),
+                                             controller.networkManager());
+    QString errors;
+    auto view = create(engine,
+                       "import QtQml 2.12\nimport QtQml.Models 2.12\n"
+                       "Instantiator {\n"
+                       "  model: client.upgradeBeans\n"
+                       "  delegate: QtObject {\n"
+                       "    property string line: object.version + ' ' + object.title + ' '\n"
+                       "                          + object.created.split('T')[0]\n"
+                       "  }\n"
+                       "}",
+                       &errors);
+    QVERIFY2(view, qPrintable(errors));
+    QCOMPARE(view->property("count").toInt(), 0);
+
+    controller.networkManager()->queryAllUpgradeLog();
+    QTRY_COMPARE(view->property("count").toInt(), 2);
+
+    QStringList lines;
+    for (int i = 0; i < 2; ++i) {
+        QObject *delegate = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(view.get(), "objectAt", Q_RETURN_ARG(QObject *, delegate),
+                                          Q_ARG(int, i)));
+        lines << delegate->property("line").toString();
+    }
+    QCOMPARE(lines, (QStringList { QStringLiteral("V2.1.0 Smoother 2024-03-01"),
+                                   QStringLiteral("V2.0.0 First created_") }));
+    view.reset();
+}
+
+int main(int argc, char *argv[])
+{
+    OrvApplication application(argc, argv);
+    application._initQmlCommon();
+    TestOrvNetworkController test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_orvnetworkcontroller.moc"

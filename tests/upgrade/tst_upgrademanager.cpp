@@ -1,0 +1,718 @@
+// The upgrade page's controller: the emulated device on a pseudo-terminal,
+// the real serial link and boot-loader worker, wired the way the application
+// controller wires them. Each scenario checks what the page sees: the two
+// button flags, the versions and progress in the device model, and the
+// message boxes with the moment they open.
+
+#include "bootloaderemulation.h"
+#include "emulatorfixture.h"
+#include "orvfilewriter.h"
+
+#include "config/configsettings.h"
+#include "dialogs/dialogs.h"
+#include "link/connectserial.h"
+#include "link/orvgimbal.h"
+#include "protocol/utils.h"
+#include "upgrade/bootloadercommands.h"
+#include "upgrade/serialbootloaderwoker.h"
+#include "upgrade/upgrademanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSerialPort>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct ShownDialog
+{
+    OrvDialogs::Kind kind;
+    QString title;
+    QString text;
+    QString startFolder;
+    QString filter;
+    // Whether the dialog opened while the link was still delivering a frame.
+    bool insideFrameDelivery;
+    // The device model as the user saw it while the dialog was open.
+    QString versionWhileOpen;
+    QString gcuSoftWhileOpen;
+    QString gcuHardWhileOpen;
+};
+
+struct BoardSpec
+{
+    int board;
+    int units;
+};
+
+const QString kBoardFailure = QStringLiteral("Upgrade Failure，Confirm your firmware is normal.");
+const QString kNoReply = QStringLiteral(
+    "The device did not answer, the upgrade has stopped. Please reconnect the device and try again.");
+const QString kNothingToSend = QStringLiteral("Please load the correctly upgrade file !");
+const QString kPortClosed =
+    QStringLiteral("The serial port is not open, please connect the device again!");
+const QString kWrongDevice =
+    QStringLiteral("Device does not match the file, please select another firmware!");
+const QString kNoHeader =
+    QStringLiteral("Incorrect file content, there is no valid header information in the file!");
+const QString kUpgradeRunning =
+    QStringLiteral("The upgrade is running, please load the file when it has finished!");
+const QString kNoFile = QStringLiteral("--.--.--");
+const QString kNoBoard = QStringLiteral("V0.0.0");
+
+QByteArray patternImage(int units, int seed)
+{
+    QByteArray image(units * 2048, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + i / 256 * 13 + seed * 31) & 0xFF);
+    return image;
+}
+
+quint32 imageVersion(int board)
+{
+    return 2001000u + quint32(board);
+}
+
+OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const QString &code)
+{
+    OrvPackage package;
+    package.type = type;
+    package.deviceCode = code;
+    package.date = QStringLiteral("20240315093000");
+    package.packageVersion = 3004005;
+    for (const BoardSpec &spec : boards)
+        package.images << OrvBoardImage { spec.board, patternImage(spec.units, spec.board),
+                                          imageVersion(spec.board), 0xC0DE0000u + quint32(spec.board),
+                                          0 };
+    return package;
+}
+
+QString codeOf(int deviceType)
+{
+    return QString::number(1010 + deviceType - 16);
+}
+
+QStringList boardTexts(const OrvGimbal &g, char kind)
+{
+    if (kind == 'h')
+        return { g.gcuVersionHard(), g.imuVersionHard(), g.pitVersionHard(), g.rollVersionHard(),
+                 g.yawVersionHard(), g.ccuVersionHard(), g.ffwVersionHard() };
+    if (kind == 's')
+        return { g.gcuVersionSoft(), g.imuVersionSoft(), g.pitVersionSoft(), g.rollVersionSoft(),
+                 g.yawVersionSoft(), g.ccuVersionSoft(), g.ffwVersionSoft() };
+    return { g.gcuVersionFile(), g.imuVersionFile(), g.pitVersionFile(), g.rollVersionFile(),
+             g.yawVersionFile(), g.ccuVersionFile(), g.ffwVersionFile() };
+}
+
+// The progress a whole upgrade of `total` blocks shows: 0 when the file is
+// taken, each block's share as it goes out, 100 with success.
+QList<int> expectedProgress(int total)
+{
+    QList<int> values { 0 };
+    for (int block = 0; block < total; ++block)
+        values << block * 100 / total;
+    values << 100;
+    return values;
+}
+
+// Answers every dialog and records it: message boxes with OK, the file
+// dialog with `fileAnswer` (cancelled when empty).
+class DialogRecorder
+{
+public:
+    explicit DialogRecorder(const OrvGimbal *gimbal)
+        : m_gimbal(gimbal)
+    {
+        OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
+            shown.append({ request.kind, request.title, request.text, request.initialText,
+                           request.filter, deliveringFrame,
+                           m_gimbal ? m_gimbal->version() : QString(),
+                           m_gimbal ? m_gimbal->gcuVersionSoft() : QString(),
+                           m_gimbal ? m_gimbal->gcuVersionHard() : QString() });
+            OrvDialogs::Answer answer;
+            if (request.kind == OrvDialogs::Kind::OpenFile) {
+                answer.accepted = !fileAnswer.isEmpty();
+                answer.text = fileAnswer;
+            }
+            return answer;
+        });
+    }
+    ~DialogRecorder() { OrvDialogs::setResponder({}); }
+
+    QList<ShownDialog> boxes() const
+    {
+        QList<ShownDialog> result;
+        for (const ShownDialog &dialog : shown) {
+            if (dialog.kind != OrvDialogs::Kind::OpenFile)
+                result << dialog;
+        }
+        return result;
+    }
+
+    QList<ShownDialog> shown;
+    QString fileAnswer;
+    bool deliveringFrame = false;
+
+private:
+    const OrvGimbal *m_gimbal;
+};
+
+// The device in boot-loader mode at the far end of a pseudo-terminal, and
+// the application's objects that an upgrade runs through.
+class ManagerRig
+{
+public:
+    static constexpr int kConnected = 6000; // ms: a detection tick and a handshake, generously
+    static constexpr int kFinished = 30000; // ms: a small upgrade, unpaced
+
+    explicit ManagerRig(quint8 deviceType, quint8 boardMask = 0x7F)
+        : device(emulators.addDevice(QStringLiteral("device")))
+        , bootloader(EmulatedBootloader::of(device))
+    {
+        device.identity().workingMode = 1;
+        device.identity().deviceType = deviceType;
+        bootloader->boardMask = boardMask;
+        // Around the controller's own connection, as the application makes
+        // it: the flag tells the recorder when a frame is being delivered.
+        QObject::connect(&link, &ConnectSerial::receiveOneMsg, &manager,
+                         [this](Camera_Cmd_Message_Typedef) { dialogs.deliveringFrame = true; });
+        QObject::connect(&link, &ConnectSerial::receiveOneMsg, &manager,
+                         &UpgradeManager::receiveNormalCmd);
+        QObject::connect(&link, &ConnectSerial::receiveOneMsg, &manager,
+                         [this](Camera_Cmd_Message_Typedef) { dialogs.deliveringFrame = false; });
+        QObject::connect(&gimbal, &OrvGimbal::upgradeProgressValueChanged, &manager,
+                         [this](int value) { progress << value; });
+    }
+
+    // Plugs the device in, lets the link find it and shows the upgrade page.
+    bool connectAndShowPage()
+    {
+        if (!device.plugIn(emulators.pathOf(QStringLiteral("device"))))
+            return false;
+        link.startDetectDeviceTimer();
+        if (!QTest::qWaitFor([this] { return gimbal.isConnect(); }, kConnected))
+            return false;
+        QSignalSpy boards(&gimbal, &OrvGimbal::GcuVersionHardChanged);
+        manager.resetUpgrade();
+        return boards.wait(kConnected);
+    }
+
+    bool waitForBoxes(int count, int timeoutMs = kFinished)
+    {
+        return QTest::qWaitFor([&] { return dialogs.boxes().size() >= count; }, timeoutMs);
+    }
+
+    int blockCommands() const
+    {
+        int count = 0;
+        for (const EmulatorFrame &frame : device.receivedFrames())
+            count += frame.cmd == 0x00 && frame.function() == BOOT_SUB_BLOCK;
+        return count;
+    }
+
+    EmulatorFixture emulators;
+    EmulatorDevice &device;
+    EmulatedBootloader *bootloader;
+    Utils mirror;
+    OrvGimbal gimbal;
+    DialogRecorder dialogs { &gimbal };
+    QSerialPort port;
+    ConnectSerial link { &port, &gimbal, nullptr };
+    UpgradeManager manager { &port, &gimbal };
+    QList<int> progress;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<BoardSpec>)
+
+class TestUpgradeManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void upgradeFromLocalFile_data();
+    void upgradeFromLocalFile();
+    void upgradeFromDownloadedBytes();
+    void refusedFileTakesBackStart_data();
+    void refusedFileTakesBackStart();
+    void refusalDuringUpgradeKeepsItsFile();
+    void failureGivesTheButtonsBack_data();
+    void failureGivesTheButtonsBack();
+    void boardReport_data();
+    void boardReport();
+    void flagsFollowTheReports_data();
+    void flagsFollowTheReports();
+    void fileDialogRemembersItsFolder();
+
+private:
+    // Each case has a working directory, and so a "./configs.ini", of its own.
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void TestUpgradeManager::initTestCase()
+{
+    // The frame builder writes two lines for every frame; thousands of them
+    // would bury the test's own output.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestUpgradeManager::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    // Short enough that a silent device fails the case quickly, long enough
+    // for a sanitised build to answer.
+    OrvConfig::setValue(SerialBootloaderWoker::kReplyTimeoutKey, 800);
+}
+
+void TestUpgradeManager::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+void TestUpgradeManager::upgradeFromLocalFile_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("fileType");
+    QTest::addColumn<QList<BoardSpec>>("boards");
+    QTest::addColumn<QString>("style");
+
+    QTest::newRow("Ka420, boards 0 1 5, development")
+        << 16 << "fw_dev" << QList<BoardSpec> { { 0, 1 }, { 1, 2 }, { 5, 1 } } << "Dev firmware";
+    QTest::newRow("RK-M5, all seven boards, user")
+        << 17 << "fw_use"
+        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << "User firmware";
+    QTest::newRow("LP-7C focus motor") << 18 << "fw_use" << QList<BoardSpec> { { 0, 2 } }
+                                       << "User firmware";
+}
+
+void TestUpgradeManager::upgradeFromLocalFile()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, fileType);
+    QFETCH(QList<BoardSpec>, boards);
+    QFETCH(QString, style);
+    const bool focus = deviceType == 18;
+
+    ManagerRig rig(quint8(deviceType));
+    QVERIFY(rig.connectAndShowPage());
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+    QCOMPARE(rig.manager.canStartUpgrade(), false);
+    // The boards as the boot loader reported them.
+    if (focus) {
+        QCOMPARE(rig.gimbal.gcuVersionHard(), formatVersionStr(rig.bootloader->hardVersions[0]));
+        QCOMPARE(rig.gimbal.gcuVersionSoft(), formatVersionStr(rig.bootloader->softVersions[0]));
+        QCOMPARE(rig.gimbal.imuVersionHard(), kNoBoard);
+    } else {
+        for (int board = 0; board < kGimbalBoardCount; ++board) {
+            QCOMPARE(boardTexts(rig.gimbal, 'h').at(board),
+                     formatVersionStr(rig.bootloader->hardVersions[board]));
+            QCOMPARE(boardTexts(rig.gimbal, 's').at(board),
+                     formatVersionStr(rig.bootloader->softVersions[board]));
+        }
+    }
+
+    const OrvPackage package = packageOf(boards, fileType, codeOf(deviceType));
+    QDir(m_dir->path()).mkpath(QStringLiteral("firmware"));
+    const QString path = m_dir->path() + QStringLiteral("/firmware/package.orv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(buildOrvFile(package));
+    file.close();
+
+    rig.dialogs.fileAnswer = path;
+    rig.manager.loadFirmware();
+    QCOMPARE(rig.dialogs.shown.size(), 1);
+    const ShownDialog &dialog = rig.dialogs.shown.first();
+    QCOMPARE(int(dialog.kind), int(OrvDialogs::Kind::OpenFile));
+    QCOMPARE(dialog.title, QStringLiteral("Select Upgrade File"));
+    QCOMPARE(dialog.filter, QStringLiteral("File Suffix(*.orv)"));
+    QCOMPARE(dialog.startFolder, QStringLiteral("."));
+
+    // The file's versions, type and date, and Start on.
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+    QCOMPARE(rig.gimbal.loadFirmwareStyle(), style);
+    QCOMPARE(rig.gimbal.loadFirmwareDate(), package.date);
+    QCOMPARE(rig.gimbal.loadFirmwareVersion(), formatVersionStr(package.packageVersion));
+    for (const BoardSpec &spec : boards)
+        QCOMPARE(boardTexts(rig.gimbal, 'f').at(spec.board), formatVersionStr(imageVersion(spec.board)));
+    if (focus)
+        QCOMPARE(rig.gimbal.imuVersionFile(), kNoBoard);
+
+    rig.manager.startUpgrade();
+    QCOMPARE(rig.manager.canStartUpgrade(), false);
+    QCOMPARE(rig.manager.canLoadFirmware(), false);
+    QVERIFY(rig.waitForBoxes(1));
+    const ShownDialog box = rig.dialogs.boxes().first();
+    QCOMPARE(box.title, QStringLiteral("Message"));
+    QCOMPARE(box.text, QStringLiteral("Upgrade Success!"));
+    QVERIFY(!box.insideFrameDelivery);
+    // The new device version is shown only once the box has been closed.
+    QVERIFY(box.versionWhileOpen != formatVersionStr(package.packageVersion));
+    QCOMPARE(rig.gimbal.version(), formatVersionStr(package.packageVersion));
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+
+    int total = 0;
+    for (const BoardSpec &spec : boards) {
+        total += spec.units * 8;
+        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+        QCOMPARE(boardTexts(rig.gimbal, 's').at(spec.board), formatVersionStr(imageVersion(spec.board)));
+    }
+    QCOMPARE(rig.progress, expectedProgress(total));
+    QCOMPARE(rig.gimbal.upgradeProgressValue(), 100);
+    QCOMPARE(rig.dialogs.boxes().size(), 1);
+}
+
+void TestUpgradeManager::upgradeFromDownloadedBytes()
+{
+    ManagerRig rig(16);
+    QVERIFY(rig.connectAndShowPage());
+    const OrvPackage package =
+        packageOf({ { 2, 1 }, { 6, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"));
+
+    rig.manager.receiveFirmwareBytes(buildOrvFile(package));
+    QVERIFY(rig.dialogs.shown.isEmpty());
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(rig.gimbal.pitVersionFile(), formatVersionStr(imageVersion(2)));
+    QCOMPARE(rig.gimbal.ffwVersionFile(), formatVersionStr(imageVersion(6)));
+    QCOMPARE(rig.gimbal.gcuVersionFile(), kNoBoard);
+    QCOMPARE(rig.gimbal.loadFirmwareStyle(), QStringLiteral("Dev firmware"));
+    // Downloaded firmware has no folder to remember.
+    QVERIFY(!OrvConfig::contains(SerialBootloaderWoker::kFirmwarePathKey));
+
+    rig.manager.startUpgrade();
+    QVERIFY(rig.waitForBoxes(1));
+    QCOMPARE(rig.dialogs.boxes().first().text, QStringLiteral("Upgrade Success!"));
+    QCOMPARE(rig.progress, expectedProgress(16));
+    QCOMPARE(rig.bootloader->image(2), patternImage(1, 2));
+    QCOMPARE(rig.bootloader->image(6), patternImage(1, 6));
+    QCOMPARE(rig.gimbal.version(), formatVersionStr(package.packageVersion));
+}
+
+void TestUpgradeManager::refusedFileTakesBackStart_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray otherDevice =
+        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), QStringLiteral("1011")));
+    QTest::newRow("download for another device") << "bytes" << otherDevice << kWrongDevice;
+    QTest::newRow("local file for another device") << "file" << otherDevice << kWrongDevice;
+    QTest::newRow("download without header") << "bytes" << QByteArray(600, 'x') << kNoHeader;
+    QTest::newRow("empty download") << "bytes" << QByteArray() << kNoHeader;
+}
+
+void TestUpgradeManager::refusedFileTakesBackStart()
+{
+    QFETCH(QString, source);
+    QFETCH(QByteArray, refused);
+    QFETCH(QString, message);
+
+    ManagerRig rig(16);
+    QVERIFY(rig.connectAndShowPage());
+    rig.manager.receiveFirmwareBytes(
+        buildOrvFile(packageOf({ { 0, 1 }, { 3, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(rig.gimbal.fileExistTag(), uchar(0x09));
+
+    QSignalSpy startChanges(&rig.manager, &UpgradeManager::canStartUpgradeChanged);
+    if (source == QLatin1String("file")) {
+        const QString path = m_dir->path() + QStringLiteral("/refused.orv");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(refused);
+        file.close();
+        rig.dialogs.fileAnswer = path;
+        rig.manager.loadFirmware();
+    } else {
+        rig.manager.receiveFirmwareBytes(refused);
+    }
+
+    // Nothing offers the dropped file any more.
+    QCOMPARE(rig.manager.canStartUpgrade(), false);
+    QCOMPARE(startChanges.count(), 1);
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+    QCOMPARE(boardTexts(rig.gimbal, 'f'), QStringList(7, kNoBoard));
+    QCOMPARE(rig.gimbal.loadFirmwareVersion(), kNoFile);
+    QCOMPARE(rig.gimbal.loadFirmwareStyle(), kNoFile);
+    QCOMPARE(rig.gimbal.loadFirmwareDate(), kNoFile);
+    QCOMPARE(rig.gimbal.fileExistTag(), uchar(0));
+
+    QVERIFY(rig.waitForBoxes(1, 2000));
+    const ShownDialog box = rig.dialogs.boxes().first();
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QCOMPARE(box.text, message);
+    QCOMPARE(rig.dialogs.boxes().size(), 1);
+}
+
+void TestUpgradeManager::refusalDuringUpgradeKeepsItsFile()
+{
+    ManagerRig rig(16);
+    QVERIFY(rig.connectAndShowPage());
+    rig.manager.receiveFirmwareBytes(
+        buildOrvFile(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    const QByteArray other =
+        buildOrvFile(packageOf({ { 1, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010")));
+    bool delivered = false;
+    QStringList fileVersionsDuringUpgrade;
+    QObject::connect(&rig.gimbal, &OrvGimbal::upgradeProgressValueChanged, &rig.manager,
+                     [&](int value) {
+                         if (value >= 25 && value < 100 && !delivered) {
+                             delivered = true;
+                             rig.manager.receiveFirmwareBytes(other);
+                             fileVersionsDuringUpgrade = boardTexts(rig.gimbal, 'f');
+                         }
+                     });
+    const QStringList loadedVersions = boardTexts(rig.gimbal, 'f');
+
+    rig.manager.startUpgrade();
+    QVERIFY(rig.waitForBoxes(2));
+    QVERIFY(delivered);
+    QCOMPARE(fileVersionsDuringUpgrade, loadedVersions);
+    QCOMPARE(rig.dialogs.boxes().at(0).title, QStringLiteral("Error"));
+    QCOMPARE(rig.dialogs.boxes().at(0).text, kUpgradeRunning);
+    QCOMPARE(rig.dialogs.boxes().at(1).text, QStringLiteral("Upgrade Success!"));
+    QCOMPARE(rig.bootloader->image(0), patternImage(2, 0));
+    QVERIFY(rig.bootloader->storedAddresses(1).isEmpty());
+    // The upgrade's file stays loaded: Start runs it again.
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(boardTexts(rig.gimbal, 'f'), loadedVersions);
+}
+
+void TestUpgradeManager::failureGivesTheButtonsBack_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("board finish rejected twice") << "finishTwice" << kBoardFailure;
+    QTest::newRow("block rejected up to the limit") << "rejectLimit" << kBoardFailure;
+    QTest::newRow("device falls silent") << "mute" << kNoReply;
+    QTest::newRow("cable pulled mid-upgrade") << "unplug" << kNoReply;
+    QTest::newRow("port closed before start") << "closedPort" << kPortClosed;
+    QTest::newRow("start without a file") << "noFile" << kNothingToSend;
+}
+
+void TestUpgradeManager::failureGivesTheButtonsBack()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+
+    OrvConfig::setValue(SerialBootloaderWoker::kBlockRejectLimitKey, 4);
+    ManagerRig rig(16);
+    QVERIFY(rig.connectAndShowPage());
+    BootloaderFaults &faults = rig.bootloader->faults;
+    if (fault == QLatin1String("finishTwice")) {
+        faults.rejectFinishOfBoard = 1;
+        faults.rejectFinishTimes = 2;
+    } else if (fault == QLatin1String("rejectLimit")) {
+        faults.rejectBlock = { 1, 2 };
+        faults.rejectBlockTimes = 4;
+    } else if (fault == QLatin1String("mute")) {
+        faults.muteAfterBlocks = 10;
+    } else if (fault == QLatin1String("unplug")) {
+        faults.unplugAfterBlocks = 10;
+    }
+    if (fault != QLatin1String("noFile"))
+        rig.manager.receiveFirmwareBytes(buildOrvFile(
+            packageOf({ { 0, 1 }, { 1, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    if (fault == QLatin1String("closedPort")) {
+        rig.link.cancelDetectDeviceTimer();
+        rig.port.close();
+    }
+
+    rig.manager.startUpgrade();
+    QVERIFY(rig.waitForBoxes(1));
+    const ShownDialog box = rig.dialogs.boxes().first();
+    QCOMPARE(box.title, QStringLiteral("Message"));
+    QCOMPARE(box.text, message);
+    QVERIFY(!box.insideFrameDelivery);
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+    QCOMPARE(rig.manager.canStartUpgrade(), true);
+    QCOMPARE(rig.gimbal.upgradeProgressValue(), 0);
+    QVERIFY(!rig.progress.isEmpty());
+    QCOMPARE(rig.progress.last(), 0);
+
+    // One failure, one box: nothing more arrives after it.
+    QTest::qWait(1200);
+    QCOMPARE(rig.dialogs.boxes().size(), 1);
+    QVERIFY(rig.gimbal.version() != formatVersionStr(3004005));
+}
+
+void TestUpgradeManager::boardReport_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("missingBox");
+
+    QTest::newRow("Ka420, all seven boards") << 16 << 0x7F << false;
+    QTest::newRow("Ka420, no ffw board") << 16 << 0x3F << false;
+    QTest::newRow("Ka420, ccu missing") << 16 << 0x5F << true;
+    QTest::newRow("RK-M5, gcu missing") << 17 << 0x7E << true;
+    QTest::newRow("LP-7C") << 18 << 0x01 << false;
+    QTest::newRow("LP-7C, image bit clear") << 18 << 0x00 << false;
+}
+
+void TestUpgradeManager::boardReport()
+{
+    QFETCH(int, deviceType);
+    QFETCH(int, mask);
+    QFETCH(bool, missingBox);
+    const bool focus = deviceType == 18;
+
+    ManagerRig rig(quint8(deviceType), quint8(mask));
+    QVERIFY(rig.connectAndShowPage());
+    // The box, like every report of a device reply, waits until the frame
+    // has been delivered to every receiver.
+    const QString hard0 = formatVersionStr(rig.bootloader->hardVersions[0]);
+    const QString soft0 = formatVersionStr(rig.bootloader->softVersions[0]);
+    if (missingBox) {
+        QVERIFY(rig.waitForBoxes(1, 2000));
+        const ShownDialog box = rig.dialogs.boxes().first();
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, QStringLiteral("Several boards are missing"));
+        QVERIFY(!box.insideFrameDelivery);
+        // Hardware versions already shown, running versions only after it.
+        QCOMPARE(box.gcuHardWhileOpen, hard0);
+        QCOMPARE(box.gcuSoftWhileOpen, kNoBoard);
+    } else {
+        QTest::qWait(200);
+        QVERIFY(rig.dialogs.boxes().isEmpty());
+    }
+    QCOMPARE(rig.gimbal.gcuVersionHard(), hard0);
+    QCOMPARE(rig.gimbal.gcuVersionSoft(), soft0);
+    if (focus) {
+        QCOMPARE(boardTexts(rig.gimbal, 'h').mid(1), QStringList(6, kNoBoard));
+        QCOMPARE(boardTexts(rig.gimbal, 's').mid(1), QStringList(6, kNoBoard));
+    } else {
+        QCOMPARE(rig.gimbal.ffwVersionSoft(), formatVersionStr(rig.bootloader->softVersions[6]));
+    }
+    QCOMPARE(rig.manager.canLoadFirmware(), true);
+    QCOMPARE(rig.manager.canStartUpgrade(), false);
+}
+
+void TestUpgradeManager::flagsFollowTheReports_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<bool>("canLoad");
+    QTest::addColumn<bool>("canStart");
+    // How many change signals the report emits for each flag: every
+    // assignment announces itself, also when the value stays.
+    QTest::addColumn<int>("loadSignals");
+    QTest::addColumn<int>("startSignals");
+
+    // "before": new (both off, as during an upgrade), shown (the page was
+    // shown), loaded (a file was accepted after that).
+    QTest::newRow("page shown") << "new" << "resetUpgrade" << true << false << 1 << 1;
+    QTest::newRow("page shown again") << "loaded" << "resetUpgrade" << true << false << 1 << 1;
+    QTest::newRow("boards reported while both off") << "new" << "2" << true << false << 1 << 0;
+    QTest::newRow("boards reported with a file") << "loaded" << "2" << true << true << 1 << 0;
+    QTest::newRow("file accepted") << "shown" << "4" << true << true << 0 << 1;
+    QTest::newRow("file accepted while both off") << "new" << "4" << false << true << 0 << 1;
+    QTest::newRow("file refused") << "loaded" << "refused" << true << false << 0 << 1;
+    QTest::newRow("file refused while both off") << "new" << "refused" << false << false << 0 << 1;
+    QTest::newRow("success") << "new" << "11" << true << true << 1 << 1;
+    QTest::newRow("success, both already on") << "loaded" << "11" << true << true << 1 << 1;
+    QTest::newRow("failure") << "new" << "12" << true << true << 1 << 1;
+    for (int state : { 0, 1, 3, 5, 6, 7, 8, 9, 10, 13 }) {
+        QTest::addRow("state %d while both off", state) << "new" << QString::number(state) << false
+                                                        << false << 0 << 0;
+        QTest::addRow("state %d with a file", state) << "loaded" << QString::number(state) << true
+                                                     << true << 0 << 0;
+    }
+}
+
+void TestUpgradeManager::flagsFollowTheReports()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, report);
+    QFETCH(bool, canLoad);
+    QFETCH(bool, canStart);
+    QFETCH(int, loadSignals);
+    QFETCH(int, startSignals);
+
+    // No device: the reports come straight from the worker's signal.
+    Utils mirror;
+    OrvGimbal gimbal;
+    DialogRecorder dialogs(&gimbal);
+    QSerialPort port;
+    UpgradeManager manager(&port, &gimbal);
+    QCOMPARE(manager.canLoadFirmware(), false);
+    QCOMPARE(manager.canStartUpgrade(), false);
+    if (before != QLatin1String("new"))
+        manager.resetUpgrade();
+    if (before == QLatin1String("loaded"))
+        manager.receiveUpgradeState(UPGRADE_STATE_FILE_LOADED, QString(), 0xFFFFFFFF);
+
+    QSignalSpy loadChanges(&manager, &UpgradeManager::canLoadFirmwareChanged);
+    QSignalSpy startChanges(&manager, &UpgradeManager::canStartUpgradeChanged);
+    if (report == QLatin1String("resetUpgrade"))
+        manager.resetUpgrade();
+    else if (report == QLatin1String("refused"))
+        manager.receiveFirmwareFileInfo(kWrongDevice, QString(), false);
+    else
+        manager.receiveUpgradeState(Upgrade_State(report.toInt()), QString(), 50);
+
+    QCOMPARE(manager.canLoadFirmware(), canLoad);
+    QCOMPARE(manager.canStartUpgrade(), canStart);
+    QCOMPARE(loadChanges.count(), loadSignals);
+    QCOMPARE(startChanges.count(), startSignals);
+}
+
+void TestUpgradeManager::fileDialogRemembersItsFolder()
+{
+    Utils mirror;
+    OrvGimbal gimbal;
+    DialogRecorder dialogs(&gimbal);
+    QSerialPort port;
+    auto manager = std::make_unique<UpgradeManager>(&port, &gimbal);
+    QSignalSpy events(manager.get(), &UpgradeManager::sendUpgradeEvent);
+
+    // Cancelled: nothing is sent and nothing remembered.
+    manager->loadFirmware();
+    QCOMPARE(dialogs.shown.last().startFolder, QStringLiteral("."));
+    QCOMPARE(events.count(), 0);
+    QVERIFY(!OrvConfig::contains(SerialBootloaderWoker::kFirmwarePathKey));
+
+    // A file in a new folder, even one that cannot be read.
+    const QString folder = QDir(m_dir->path()).absoluteFilePath(QStringLiteral("downloads/v3"));
+    QVERIFY(QDir().mkpath(folder));
+    dialogs.fileAnswer = folder + QStringLiteral("/missing.orv");
+    manager->loadFirmware();
+    QCOMPARE(events.count(), 1);
+    QCOMPARE(events.first().at(0).value<Upgrade_Event>(), UPGRADE_EVENT_LOAD_FILE);
+    QCOMPARE(events.first().at(1).toString(), dialogs.fileAnswer);
+
+    dialogs.fileAnswer.clear();
+    manager->loadFirmware();
+    QCOMPARE(dialogs.shown.last().startFolder, folder);
+
+    // Also after a restart from the same working directory.
+    manager.reset();
+    manager = std::make_unique<UpgradeManager>(&port, &gimbal);
+    manager->loadFirmware();
+    QCOMPARE(dialogs.shown.last().startFolder, folder);
+    QSettings file(QStringLiteral("./configs.ini"), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("config/orvane_loadfirmwares_path")).toString(), folder);
+}
+
+QTEST_MAIN(TestUpgradeManager)
+#include "tst_upgrademanager.moc"
