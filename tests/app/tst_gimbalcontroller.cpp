@@ -3,6 +3,7 @@
 #include "config/settingkeys.h"
 #include "app/stoast.h"
 #include "config/configsettings.h"
+#include "dialogs/dialogs.h"
 #include "protocol/utils.h"
 
 #include <QDir>
@@ -45,6 +46,7 @@ private slots:
     void toastMessageShowsForTwoSeconds();
     void addressSettingRevealsOnlyAddresses_data();
     void addressSettingRevealsOnlyAddresses();
+    void initUpgradeWiresDownloadsOnce();
     void engineOwnsTheControllerAndRetranslates();
 
 private:
@@ -163,6 +165,40 @@ void TestGimbalController::addressSettingRevealsOnlyAddresses()
     const QString value = QStringLiteral("https://docs.example.com/%1").arg(QTest::currentDataTag());
     OrvConfig::setValue(key, value);
     QCOMPARE(controller.addressSetting(key), revealed ? value : QString());
+}
+
+void TestGimbalController::initUpgradeWiresDownloadsOnce()
+{
+    GimbalController controller;
+    QVERIFY(controller.upgradeManager());
+    QCOMPARE(controller.property("upgradeManager").value<QObject *>(),
+             static_cast<QObject *>(controller.upgradeManager()));
+
+    // A download that is no firmware file gets one refusal box per delivery.
+    const QString refusal = QStringLiteral(
+        "Incorrect file content, there is no valid header information in the file!");
+    int refusals = 0;
+    OrvDialogs::setResponder([&](const OrvDialogs::Request &request) {
+        refusals += request.text == refusal;
+        return OrvDialogs::Answer();
+    });
+    struct RestoreDialogs {
+        ~RestoreDialogs() { OrvDialogs::setResponder({}); }
+    } restore;
+    const QByteArray download("not a firmware file");
+
+    // Not wired before the upgrade page asks for it.
+    emit controller.networkManager()->downloadFinishedFirmware(download);
+    QTest::qWait(50);
+    QCOMPARE(refusals, 0);
+
+    // Shown twice, wired once: the file is read once.
+    controller.initUpgrade();
+    controller.initUpgrade();
+    emit controller.networkManager()->downloadFinishedFirmware(download);
+    QTRY_COMPARE(refusals, 1);
+    QTest::qWait(50);
+    QCOMPARE(refusals, 1);
 }
 
 void TestGimbalController::engineOwnsTheControllerAndRetranslates()

@@ -50,6 +50,7 @@ void TestQmlRegistrations::uncreatableTypesSayReferenceOnly_data()
     QTest::addColumn<QByteArray>("type");
 
     QTest::newRow("OrvGimbal") << QByteArray("OrvGimbal");
+    QTest::newRow("UpgradeManager") << QByteArray("UpgradeManager");
     QTest::newRow("SettingsManager") << QByteArray("SettingsManager");
     QTest::newRow("VisualDeviceManager") << QByteArray("VisualDeviceManager");
 }

@@ -92,6 +92,14 @@ OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const 
     return package;
 }
 
+QStringList repeated(int count, const QString &text)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << text;
+    return list;
+}
+
 QString codeOf(int deviceType)
 {
     return QString::number(1010 + deviceType - 16);
@@ -142,7 +150,14 @@ public:
             return answer;
         });
     }
-    ~DialogRecorder() { OrvDialogs::setResponder({}); }
+    // Boxes still waiting to open are answered here, and any that a
+    // later case's event loop would open are answered silently: no box of
+    // this case may reach another case, nor a real dialog block the run.
+    ~DialogRecorder()
+    {
+        QCoreApplication::processEvents();
+        OrvDialogs::setResponder([](const OrvDialogs::Request &) { return OrvDialogs::Answer(); });
+    }
 
     QList<ShownDialog> boxes() const
     {
@@ -199,7 +214,11 @@ public:
             return false;
         QSignalSpy boards(&gimbal, &OrvGimbal::GcuVersionHardChanged);
         manager.resetUpgrade();
-        return boards.wait(kConnected);
+        const bool reported = boards.wait(kConnected);
+        // Finding the device reset the model's progress too; only the
+        // upgrade's own values count from here.
+        progress.clear();
+        return reported;
     }
 
     bool waitForBoxes(int count, int timeoutMs = kFinished)
@@ -309,7 +328,7 @@ void TestUpgradeManager::upgradeFromLocalFile()
     QFETCH(QString, style);
     const bool focus = deviceType == 18;
 
-    ManagerRig rig(quint8(deviceType));
+    ManagerRig rig { quint8(deviceType) };
     QVERIFY(rig.connectAndShowPage());
     QCOMPARE(rig.manager.canLoadFirmware(), true);
     QCOMPARE(rig.manager.canStartUpgrade(), false);
@@ -450,7 +469,7 @@ void TestUpgradeManager::refusedFileTakesBackStart()
     QCOMPARE(rig.manager.canStartUpgrade(), false);
     QCOMPARE(startChanges.count(), 1);
     QCOMPARE(rig.manager.canLoadFirmware(), true);
-    QCOMPARE(boardTexts(rig.gimbal, 'f'), QStringList(7, kNoBoard));
+    QCOMPARE(boardTexts(rig.gimbal, 'f'), repeated(7, kNoBoard));
     QCOMPARE(rig.gimbal.loadFirmwareVersion(), kNoFile);
     QCOMPARE(rig.gimbal.loadFirmwareStyle(), kNoFile);
     QCOMPARE(rig.gimbal.loadFirmwareDate(), kNoFile);
@@ -577,7 +596,7 @@ void TestUpgradeManager::boardReport()
     QFETCH(bool, missingBox);
     const bool focus = deviceType == 18;
 
-    ManagerRig rig(quint8(deviceType), quint8(mask));
+    ManagerRig rig { quint8(deviceType), quint8(mask) };
     QVERIFY(rig.connectAndShowPage());
     // The box, like every report of a device reply, waits until the frame
     // has been delivered to every receiver.
@@ -599,8 +618,8 @@ void TestUpgradeManager::boardReport()
     QCOMPARE(rig.gimbal.gcuVersionHard(), hard0);
     QCOMPARE(rig.gimbal.gcuVersionSoft(), soft0);
     if (focus) {
-        QCOMPARE(boardTexts(rig.gimbal, 'h').mid(1), QStringList(6, kNoBoard));
-        QCOMPARE(boardTexts(rig.gimbal, 's').mid(1), QStringList(6, kNoBoard));
+        QCOMPARE(boardTexts(rig.gimbal, 'h').mid(1), repeated(6, kNoBoard));
+        QCOMPARE(boardTexts(rig.gimbal, 's').mid(1), repeated(6, kNoBoard));
     } else {
         QCOMPARE(rig.gimbal.ffwVersionSoft(), formatVersionStr(rig.bootloader->softVersions[6]));
     }
@@ -684,7 +703,14 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     DialogRecorder dialogs(&gimbal);
     QSerialPort port;
     auto manager = std::make_unique<UpgradeManager>(&port, &gimbal);
-    QSignalSpy events(manager.get(), &UpgradeManager::sendUpgradeEvent);
+    QList<QPair<Upgrade_Event, QString>> events;
+    const auto recordEvents = [&events](UpgradeManager *m) {
+        QObject::connect(m, &UpgradeManager::sendUpgradeEvent, m,
+                         [&events](Upgrade_Event event, const QString &arg) {
+                             events << qMakePair(event, arg);
+                         });
+    };
+    recordEvents(manager.get());
 
     // Cancelled: nothing is sent and nothing remembered.
     manager->loadFirmware();
@@ -698,8 +724,8 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     dialogs.fileAnswer = folder + QStringLiteral("/missing.orv");
     manager->loadFirmware();
     QCOMPARE(events.count(), 1);
-    QCOMPARE(events.first().at(0).value<Upgrade_Event>(), UPGRADE_EVENT_LOAD_FILE);
-    QCOMPARE(events.first().at(1).toString(), dialogs.fileAnswer);
+    QCOMPARE(events.first().first, UPGRADE_EVENT_LOAD_FILE);
+    QCOMPARE(events.first().second, dialogs.fileAnswer);
 
     dialogs.fileAnswer.clear();
     manager->loadFirmware();
@@ -708,8 +734,10 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     // Also after a restart from the same working directory.
     manager.reset();
     manager = std::make_unique<UpgradeManager>(&port, &gimbal);
+    recordEvents(manager.get());
     manager->loadFirmware();
     QCOMPARE(dialogs.shown.last().startFolder, folder);
+    QCOMPARE(events.size(), 1);
     QSettings file(QStringLiteral("./configs.ini"), QSettings::IniFormat);
     QCOMPARE(file.value(QStringLiteral("config/orvane_loadfirmwares_path")).toString(), folder);
 }
