@@ -1,7 +1,8 @@
 // The page of a device in normal mode: what the device says about itself,
-// and its picture.
+// its picture, and how to put it into upgrade mode.
 import QtQuick 2.9
 import QtQuick.Controls 2.5
+import QtQuick.Layouts 1.3
 import GimbalController 1.0
 import "./ViewControls"
 
@@ -9,9 +10,24 @@ Item {
     id: connectPageRoot
 
     property OrvGimbal _orvGimbal: GimbalController.orvGimbal
+    property bool _isFirstEnter: true
+    property int _currentIndex: 0
+    property var snNumber
 
-    // The focus motor has a serial number of its own.
+    // The focus motor reports a serial number of its own.
     readonly property bool _isFocusMotor: _orvGimbal.deviceType === 18
+
+    // The parameter manager listens to the device from the first showing on;
+    // a later showing must not connect it a second time.
+    function enterPage() {
+        if (!visible || !_isFirstEnter)
+            return
+        _isFirstEnter = false
+        if (typeof GimbalController.initParamManger === "function")
+            GimbalController.initParamManger()
+    }
+
+    onVisibleChanged: enterPage()
 
     Rectangle {
         id: connectInfoRlId
@@ -36,6 +52,8 @@ Item {
             columns: 2
 
             OrvText {
+                id: gimbalModelId
+                objectName: "gimbalModelId"
                 width: connectInfoGrid.width / 2; height: 40
                 fontPointSize: midFont; backgourndColor: "#B6B8C7"
                 text: qsTr("Device Name:")
@@ -88,7 +106,10 @@ Item {
                                                                   : qsTr("Normal Mode")
             }
 
+            // A boot loader does not know the serial number.
             OrvText {
+                id: serialNumberLabel
+                objectName: "serialNumberLabel"
                 width: connectInfoGrid.width / 2; height: 40
                 fontPointSize: midFont; backgourndColor: "#B6B8C7"
                 visible: !connectPageRoot._orvGimbal.inBootLoaderMode
@@ -106,7 +127,66 @@ Item {
         }
     }
 
+    Rectangle {
+        id: caliAndUpgradeRect
+        objectName: "caliAndUpgradeRect"
+        anchors.top: parent.top
+        anchors.topMargin: 20
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        anchors.left: connectInfoRlId.right
+        anchors.leftMargin: 20
+        width: connectPageRoot.width - connectInfoRlId.width - 60
+        color: "#A0222222"
+        border.color: "#555555"
+        border.width: 1
+
+        TabBar {
+            id: tabBarSwitch
+            objectName: "tabBarSwitch"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 1
+            currentIndex: connectPageRoot._currentIndex
+            onCurrentIndexChanged: connectPageRoot._currentIndex = currentIndex
+
+            Repeater {
+                model: [qsTr("Upgrade")]
+
+                TabButton {
+                    objectName: "tabButton" + index
+                    text: modelData
+                    width: tabBarSwitch.width - 1
+                    background: Rectangle {
+                        color: parent.checked ? "#CCCCCC" : Qt.rgba(0x88 / 255, 0x88 / 255, 0x88 / 255, 1)
+                    }
+                }
+            }
+        }
+
+        StackLayout {
+            id: tabStack
+            objectName: "tabStack"
+            anchors.top: tabBarSwitch.bottom
+            anchors.topMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            currentIndex: connectPageRoot._currentIndex
+
+            DeviceUpgradeTipsFragment {
+                id: deviceUpgradeTips
+                objectName: "deviceUpgradeTips"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+
     Item {
+        id: productArea
+        objectName: "productArea"
         anchors.top: connectInfoRlId.bottom
         anchors.topMargin: 10
         anchors.left: parent.left

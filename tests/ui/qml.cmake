@@ -49,6 +49,15 @@ if(TARGET orv_test_support)
     target_compile_definitions(tst_mainwindow PRIVATE ORV_UI_HAVE_EMULATOR)
 endif()
 
+# The connection and upgrade pages against the emulated boot loader, the
+# firmware files it takes and a loopback HTTP server.
+if(TARGET orv_test_support AND TARGET orv_orvfile)
+    orv_add_qt_test(tst_pages SOURCES tst_pages.cpp
+                    LIBS orv_app orv_test_support orv_orvfile orv_emulator ${ui_test_resources}
+                         Qt5::Quick Qt5::QuickControls2 Qt5::Network
+                    TIMEOUT 300)
+endif()
+
 # The screenshots are taken on a virtual X display with OpenGL rendering, so
 # this test is wrapped in xvfb-run instead of the offscreen platform. They
 # need the pictures and fonts of the whole resource set.

@@ -1,0 +1,497 @@
+// The connection and upgrade pages inside the main window, with the real
+// controller, device state model, upgrade controller and HTTP client: what
+// each device type shows, the download percentage, and a whole upgrade from
+// a local file driven through the page's buttons against the emulated boot
+// loader.
+
+#include "app/gimbalcontroller.h"
+#include "app/orvapplication.h"
+#include "app/settingsmanager.h"
+#include "config/configsettings.h"
+#include "config/settingkeys.h"
+#include "dialogs/dialogs.h"
+#include "link/orvgimbal.h"
+#include "upgrade/orvnetworkmanager.h"
+#include "upgrade/upgrademanager.h"
+
+#include "bootloaderemulation.h"
+#include "emulatorfixture.h"
+#include "orvfilewriter.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// An HTTP server on the loopback that answers one request with a header
+// announcing `total` bytes and then sends the body only as the test asks,
+// so the download stands still at any fraction the test wants.
+class TrickleServer : public QObject
+{
+public:
+    explicit TrickleServer(qint64 total)
+        : m_total(total)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            m_socket = m_server.nextPendingConnection();
+            connect(m_socket, &QTcpSocket::readyRead, this, [this] { answerRequest(); });
+        });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QString baseUrl() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
+    }
+    bool headerSent() const { return m_headerSent; }
+
+    void sendBody(qint64 bytes)
+    {
+        m_socket->write(QByteArray(int(bytes), '\x5A'));
+        m_socket->flush();
+    }
+
+private:
+    void answerRequest()
+    {
+        m_request += m_socket->readAll();
+        if (m_headerSent || !m_request.contains("\r\n\r\n"))
+            return;
+        m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                        "Connection: close\r\nContent-Length: "
+                        + QByteArray::number(m_total) + "\r\n\r\n");
+        m_socket->flush();
+        m_headerSent = true;
+    }
+
+    QTcpServer m_server;
+    QPointer<QTcpSocket> m_socket;
+    QByteArray m_request;
+    qint64 m_total;
+    bool m_headerSent = false;
+};
+
+quint32 imageVersion(int board)
+{
+    return 2001000u + quint32(board);
+}
+
+QByteArray boardImage(int board)
+{
+    QByteArray image(2048, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + board * 31) & 0xFF);
+    return image;
+}
+
+} // namespace
+
+class TestPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void deviceTypeShapesThePages_data();
+    void deviceTypeShapesThePages();
+    void boardVersionUpdatesOnlyItsRow();
+    void languageSwitchRelabelsInfoRows();
+    void serverTextsArePlain();
+    void downloadPercentText_data();
+    void downloadPercentText();
+    void upgradeFromLocalFileThroughButtons();
+
+private:
+    QQuickItem *item(const char *name) const;
+    QQuickItem *itemIn(const char *parent, const char *name) const;
+    QString text(QQuickItem *found) const;
+    QString text(const char *name) const { return text(item(name)); }
+    void setLink(bool connected, bool bootLoader);
+    void setDeviceType(int type);
+    void click(const char *name);
+    QStringList boxTexts() const;
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    OrvGimbal *m_gimbal = nullptr;
+    QList<OrvDialogs::Request> m_dialogs;
+    QString m_fileAnswer;
+};
+
+void TestPages::initTestCase()
+{
+    // Every dialog is answered here: OK for boxes, `m_fileAnswer` for the
+    // file dialog.
+    OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
+        m_dialogs << request;
+        OrvDialogs::Answer answer;
+        if (request.kind == OrvDialogs::Kind::OpenFile) {
+            answer.accepted = !m_fileAnswer.isEmpty();
+            answer.text = m_fileAnswer;
+        }
+        return answer;
+    });
+    orvApp()->_initQmlCommon();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(orvApp()->_initQmlAppEngine(m_engine.get()));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    QVERIFY(m_window);
+    m_gimbal = gimbalController()->orvGimbal();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestPages::init()
+{
+    m_gimbal->refreshGimbal();
+    gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
+    m_dialogs.clear();
+    m_fileAnswer.clear();
+}
+
+void TestPages::cleanupTestCase()
+{
+    m_engine.reset();
+    OrvDialogs::setResponder({});
+}
+
+QQuickItem *TestPages::item(const char *name) const
+{
+    return findItem(m_window->contentItem(), QString::fromLatin1(name));
+}
+
+QQuickItem *TestPages::itemIn(const char *parent, const char *name) const
+{
+    return findItem(item(parent), QString::fromLatin1(name));
+}
+
+QString TestPages::text(QQuickItem *found) const
+{
+    return found ? found->property("text").toString() : QStringLiteral("<missing>");
+}
+
+void TestPages::setLink(bool connected, bool bootLoader)
+{
+    m_gimbal->m_isConnect = connected;
+    emit m_gimbal->isConnectChanged(connected);
+    m_gimbal->m_inBootLoaderMode = bootLoader;
+    emit m_gimbal->inBootLoaderModeChanged();
+}
+
+void TestPages::setDeviceType(int type)
+{
+    m_gimbal->m_deviceType = uchar(type);
+    emit m_gimbal->deviceTypeChanged();
+}
+
+// A click as the user makes it, in the middle of the control.
+void TestPages::click(const char *name)
+{
+    QQuickItem *target = item(name);
+    QVERIFY2(target, name);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QStringList TestPages::boxTexts() const
+{
+    QStringList texts;
+    for (const OrvDialogs::Request &request : m_dialogs) {
+        if (request.kind != OrvDialogs::Kind::OpenFile)
+            texts << request.text;
+    }
+    return texts;
+}
+
+void TestPages::deviceTypeShapesThePages_data()
+{
+    QTest::addColumn<int>("deviceType");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("serialShown");
+    QTest::addColumn<bool>("focusMotor");
+
+    QTest::newRow("16 maker's gimbal") << 16 << "gimbal_product_420.png" << "BH68J8564" << false;
+    QTest::newRow("17 partner's gimbal") << 17 << "gimbal_product_430.png" << "BH68J8564" << false;
+    QTest::newRow("18 focus motor") << 18 << "focus_motor_product.png" << "CK79L9575" << true;
+    QTest::newRow("other type") << 3 << "gimbal_product_420.png" << "BH68J8564" << false;
+}
+
+void TestPages::deviceTypeShapesThePages()
+{
+    QFETCH(int, deviceType);
+    QFETCH(QString, picture);
+    QFETCH(QString, serialShown);
+    QFETCH(bool, focusMotor);
+
+    m_gimbal->m_snNumber = QStringLiteral("BH68J8564");
+    emit m_gimbal->snNumberChanged();
+    m_gimbal->m_focusSNNumber = QStringLiteral("CK79L9575");
+    emit m_gimbal->focusSNNumberChanged();
+    m_gimbal->m_gcuVersionSoft = QStringLiteral("V1.4.7");
+    emit m_gimbal->GcuVersionSoftChanged();
+    setDeviceType(deviceType);
+
+    // The connection page: picture, serial number and the matching tips.
+    setLink(true, false);
+    QVERIFY(item("connectPageId")->isVisible());
+    QVERIFY(item("productGimbal")->property("source").toUrl().toString().endsWith(picture));
+    QCOMPARE(text("serialNumber"), serialShown);
+    QVERIFY(item("serialNumber")->isVisible());
+    QCOMPARE(item("upgradeFocusMotorRect")->isVisible(), focusMotor);
+    QCOMPARE(item("upgradeGimbalRect")->isVisible(), !focusMotor);
+    if (focusMotor) {
+        QCOMPARE(text("focusMotorTip2"),
+                 QStringLiteral("1.  Press and hold the Power Button on the Motor Unit for 3 "
+                                "seconds.\nThe Motor Status Indicator will change from green "
+                                "color into light blue color, which indicates the \"Upgrade "
+                                "Mode\"."));
+    } else {
+        QCOMPARE(text("gimbalTip0"), QStringLiteral("Firmware Upgrade Procedures:"));
+    }
+    // Long tips wrap inside the tab instead of running past it.
+    QQuickItem *tips = item("deviceUpgradeTips");
+    QQuickItem *lastTip = item(focusMotor ? "focusMotorTip1" : "gimbalTip4");
+    QVERIFY(lastTip->width() > 0 && lastTip->width() <= tips->width());
+
+    // The upgrade page: seven-row grids for a gimbal, one "FFM" row for the
+    // focus motor.
+    setLink(true, true);
+    QVERIFY(item("upgradePageId")->isVisible());
+    QQuickItem *grids = item("upgradeInfoContent");
+    QVERIFY(grids);
+    QTRY_VERIFY(grids->childItems().size() == 1);
+    if (focusMotor) {
+        QCOMPARE(text(itemIn("upgradeInfoContent", "softwareRectBoard")), QStringLiteral("FFM"));
+        QCOMPARE(text(itemIn("upgradeInfoContent", "softwareRectVersion")),
+                 QStringLiteral("V1.4.7"));
+        QVERIFY(!itemIn("upgradeInfoContent", "softwareRectGrid"));
+    } else {
+        QQuickItem *grid = itemIn("upgradeInfoContent", "softwareRectGrid");
+        QVERIFY(grid);
+        QCOMPARE(grid->property("count").toInt(), 7);
+        // The grid makes its cells when it is next laid out.
+        QTRY_COMPARE(text(findItem(grid, QStringLiteral("boardName6"))), QStringLiteral("FFW"));
+        QCOMPARE(text(findItem(grid, QStringLiteral("boardVersion0"))), QStringLiteral("V1.4.7"));
+        QVERIFY(!itemIn("upgradeInfoContent", "softwareRectVersion"));
+    }
+}
+
+void TestPages::boardVersionUpdatesOnlyItsRow()
+{
+    setDeviceType(16);
+    setLink(true, true);
+    QQuickItem *grid = itemIn("upgradeInfoContent", "hardwareRectGrid");
+    QVERIFY(grid);
+    QObject *model = qvariant_cast<QObject *>(grid->property("model"));
+    QVERIFY(model);
+    QSignalSpy changes(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QVector<int>)));
+
+    m_gimbal->m_pitVersionHard = QStringLiteral("V3.0.1");
+    emit m_gimbal->PitVersionHardChanged();
+
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.first().at(0).value<QModelIndex>().row(), 2);
+    QTRY_VERIFY(findItem(grid, QStringLiteral("boardVersion2")));
+    QQuickItem *pit = findItem(grid, QStringLiteral("boardVersion2"));
+    QCOMPARE(text(pit), QStringLiteral("V3.0.1"));
+    QCOMPARE(pit->property("colorText").toString(), QStringLiteral("white"));
+    // A board without a version stands out in red.
+    QQuickItem *imu = findItem(grid, QStringLiteral("boardVersion1"));
+    QCOMPARE(text(imu), QStringLiteral("V0.0.0"));
+    QCOMPARE(imu->property("colorText").toString(), QStringLiteral("red"));
+}
+
+void TestPages::languageSwitchRelabelsInfoRows()
+{
+    setLink(true, true);
+    m_gimbal->setVersion(QStringLiteral("V2.3.4"));
+    QCOMPARE(text("gimbalModelInfoName"), QStringLiteral("Model:"));
+    QCOMPARE(text("loadFirmwareDateInfoName"), QStringLiteral("Firmware Data:"));
+    QCOMPARE(text("workingModeInfo"), QStringLiteral("Upgrade Mode"));
+
+    gimbalController()->settingsManager()->setLanguageId(SettingsManager::SimplifiedChinese);
+    QCOMPARE(text("gimbalModelInfoName"), QStringLiteral("云台类型："));
+    QCOMPARE(text("currentVersionInfoName"), QStringLiteral("当前版本："));
+    QCOMPARE(text("workingModeInfoName"), QStringLiteral("工作模式："));
+    QCOMPARE(text("workingModeInfo"), QStringLiteral("升级模式"));
+    QCOMPARE(text("currentVersionInfo"), QStringLiteral("V2.3.4"));
+    QCOMPARE(item("startUpgradeBtnId")->property("textStr").toString(), QStringLiteral("开始升级"));
+}
+
+// Titles and descriptions come from the update server: markup in them is
+// shown as the characters it is made of.
+void TestPages::serverTextsArePlain()
+{
+    QQuickItem *page = item("upgradePageId");
+    QVERIFY(page);
+    QObject *detail = page->findChild<QObject *>(QStringLiteral("dialogDetail"));
+    QVERIFY(detail);
+    QVERIFY(QMetaObject::invokeMethod(detail, "setDescription",
+                                      Q_ARG(QVariant, QStringLiteral("<b>bold</b>"))));
+    QObject *description = page->findChild<QObject *>(QStringLiteral("descriptionId"));
+    QVERIFY(description);
+    QCOMPARE(description->property("textFormat").toInt(), int(Qt::PlainText));
+    QCOMPARE(description->property("text").toString(), QStringLiteral("<b>bold</b>"));
+    QObject *version = page->findChild<QObject *>(QStringLiteral("detailVersionTx"));
+    QCOMPARE(version->property("textFormat").toInt(), int(Qt::PlainText));
+}
+
+void TestPages::downloadPercentText_data()
+{
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("received");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("0") << qint64(10000) << qint64(0) << "0%";
+    QTest::newRow("0.0005") << qint64(10000) << qint64(5) << "0.1%";
+    QTest::newRow("0.29") << qint64(100) << qint64(29) << "29%";
+    QTest::newRow("0.5714") << qint64(10000) << qint64(5714) << "57.1%";
+    QTest::newRow("1/3") << qint64(3) << qint64(1) << "33.3%";
+    QTest::newRow("1") << qint64(2048) << qint64(2048) << "100%";
+}
+
+void TestPages::downloadPercentText()
+{
+    QFETCH(qint64, total);
+    QFETCH(qint64, received);
+    QFETCH(QString, shown);
+
+    TrickleServer server(total);
+    QVERIFY(server.listen());
+    OrvConfig::setValue(QString::fromLatin1(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
+    setDeviceType(16);
+    setLink(true, true);
+    OrvNetworkManager *network = gimbalController()->networkManager();
+    QCOMPARE(text("downloadProgressText"), QStringLiteral("0%"));
+
+    network->downloadDeviceFirmware();
+    QTRY_VERIFY(server.headerSent());
+    // Qt reports a reply's progress at most every 100 ms: the body waits
+    // until the header's report has gone, or its own would be held back.
+    QTest::qWait(250);
+    if (received > 0)
+        server.sendBody(received);
+    const double fraction = double(received) / double(total);
+    QTRY_COMPARE(network->downloadProgress(), fraction);
+    QCOMPARE(text("downloadProgressText"), shown);
+    QCOMPARE(item("downloadProgressBar")->property("position").toDouble(), fraction);
+
+    // A download given up starts the next one from nothing; a finished one
+    // stays full.
+    network->cancelDownload();
+    QTRY_VERIFY(!network->isDownloading());
+    OrvConfig::setValue(QString::fromLatin1(OrvSettingKeys::UpdateServerUrl), QString());
+    QTRY_COMPARE(text("downloadProgressText"),
+                 received < total ? QStringLiteral("0%") : QStringLiteral("100%"));
+}
+
+void TestPages::upgradeFromLocalFileThroughButtons()
+{
+    EmulatorFixture fixture;
+    EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
+    device.identity().workingMode = 1;
+    device.identity().deviceType = 16;
+    EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
+    QVERIFY(bootloader);
+    bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
+    bootloader->hardVersions[0] = 1000001;
+    bootloader->hardVersions[2] = 1000003;
+    bootloader->softVersions[0] = 1001001;
+    bootloader->softVersions[2] = 1001003;
+    QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
+             qPrintable(device.errorString()));
+
+    // Found, identified and shown in boot-loader mode; the page asks the
+    // boot loader for its boards.
+    QTRY_VERIFY_WITH_TIMEOUT(item("upgradePageId")->isVisible(), 6000);
+    QQuickItem *hardware = itemIn("upgradeInfoContent", "hardwareRectGrid");
+    QQuickItem *software = itemIn("upgradeInfoContent", "softwareRectGrid");
+    QQuickItem *files = itemIn("upgradeInfoContent", "fileVersionRectGrid");
+    QVERIFY(hardware && software && files);
+    QTRY_COMPARE_WITH_TIMEOUT(text(findItem(hardware, QStringLiteral("boardVersion2"))),
+                              QStringLiteral("V1.0.3"), 6000);
+    QCOMPARE(text(findItem(hardware, QStringLiteral("boardVersion0"))), QStringLiteral("V1.0.1"));
+    QVERIFY(item("loadFirmwareBtnId")->isEnabled());
+    QVERIFY(!item("startUpgradeBtnId")->isEnabled());
+
+    OrvPackage package;
+    package.type = QStringLiteral("fw_dev");
+    package.deviceCode = QStringLiteral("1010");
+    package.date = QStringLiteral("20240315093000");
+    package.packageVersion = 3004005;
+    for (int board : {0, 2})
+        package.images << OrvBoardImage { board, boardImage(board), imageVersion(board),
+                                          0xC0DE0000u + quint32(board), 0 };
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("ka420.orv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(buildOrvFile(package)) > 0);
+    file.close();
+    m_fileAnswer = file.fileName();
+
+    m_dialogs.clear();
+    click("loadFirmwareBtnId");
+    QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
+    QVERIFY(!m_dialogs.isEmpty());
+    QCOMPARE(int(m_dialogs.first().kind), int(OrvDialogs::Kind::OpenFile));
+    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('\n')));
+    QCOMPARE(text("loadFirmwareVersionInfo"), QStringLiteral("V3.4.5"));
+    QCOMPARE(text("loadFirmwareTypeInfo"), QStringLiteral("Develop firmware"));
+    QCOMPARE(text("loadFirmwareDateInfo"), m_gimbal->loadFirmwareDate());
+    QCOMPARE(text(findItem(files, QStringLiteral("boardVersion0"))), QStringLiteral("V2.1.0"));
+    QCOMPARE(text(findItem(files, QStringLiteral("boardVersion2"))), QStringLiteral("V2.1.2"));
+
+    QSignalSpy progress(m_gimbal, &OrvGimbal::upgradeProgressValueChanged);
+    click("startUpgradeBtnId");
+    QVERIFY(!item("loadFirmwareBtnId")->isEnabled());
+    QVERIFY(!item("startUpgradeBtnId")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!boxTexts().isEmpty(), 30000);
+    QCOMPARE(boxTexts(), QStringList { QStringLiteral("Successfully Installed!") });
+
+    // The bar went through the blocks to full.
+    QVERIFY(progress.count() > 2);
+    QQuickItem *bar = itemIn("upgradeInfoContent", "upgradePbId");
+    QCOMPARE(bar->property("value").toInt(), 100);
+    QCOMPARE(text(itemIn("upgradeInfoContent", "upgradeProgressText")), QStringLiteral("100%"));
+    QCOMPARE(text("currentVersionInfo"), QStringLiteral("V3.4.5"));
+    QCOMPARE(text(findItem(software, QStringLiteral("boardVersion0"))), QStringLiteral("V2.1.0"));
+    QCOMPARE(text(findItem(software, QStringLiteral("boardVersion2"))), QStringLiteral("V2.1.2"));
+    QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
+    QCOMPARE(bootloader->image(2), boardImage(2));
+}
+
+int main(int argc, char **argv)
+{
+    OrvApplication application(argc, argv);
+    TestPages test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pages.moc"
