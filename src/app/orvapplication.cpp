@@ -10,11 +10,9 @@
 #include "upgrade/orvnetworkmanager.h"
 #include "upgrade/upgrademanager.h"
 
-#ifdef ORV_HAVE_THEME
 #include "app/theme/fontsubstitutions.h"
 #include "app/theme/screenpalette.h"
 #include "app/theme/screentoolscontroller.h"
-#endif
 
 #include <QDebug>
 #include <QFontDatabase>
@@ -50,10 +48,8 @@ OrvApplication::OrvApplication(int &argc, char **argv)
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans-demibold"));
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/HelveticaBold.ttf"));
-#ifdef ORV_HAVE_THEME
     // Lets the family names the QML and the toast ask for find these fonts.
     installFontSubstitutions();
-#endif
 }
 
 OrvApplication::~OrvApplication()
@@ -66,9 +62,7 @@ OrvApplication::~OrvApplication()
 
 void OrvApplication::_initQmlCommon()
 {
-#ifdef ORV_HAVE_THEME
     qmlRegisterType<ScreenPalette>("OrvScreenToolsController", 1, 0, "ScreenPalette");
-#endif
     qmlRegisterUncreatableType<OrvGimbal>("GimbalController", 1, 0, "OrvGimbal",
                                           kUncreatableReason);
     qmlRegisterUncreatableType<UpgradeManager>("GimbalController", 1, 0, "UpgradeManager",
@@ -87,11 +81,9 @@ void OrvApplication::_initQmlCommon()
                                             kUncreatableReason);
     qmlRegisterSingletonType<GimbalController>("GimbalController", 1, 0, "GimbalController",
                                                &OrvApplication::createGimbalControllerFactory);
-#ifdef ORV_HAVE_THEME
     qmlRegisterSingletonType<ScreenToolsController>(
         "OrvScreenToolsController", 1, 0, "ScreenToolsController",
         &OrvApplication::screenToolsControllerSingletonFactory);
-#endif
 }
 
 bool OrvApplication::_initQmlAppEngine(QQmlApplicationEngine *engine)
@@ -145,9 +137,5 @@ QObject *OrvApplication::createGimbalControllerFactory(QQmlEngine *, QJSEngine *
 
 QObject *OrvApplication::screenToolsControllerSingletonFactory(QQmlEngine *, QJSEngine *)
 {
-#ifdef ORV_HAVE_THEME
     return new ScreenToolsController;
-#else
-    return nullptr;
-#endif
 }

@@ -116,15 +116,11 @@ void TestQmlRegistrations::controllerCannotBeCreated()
 
 void TestQmlRegistrations::paletteIsCreatable()
 {
-#ifndef ORV_HAVE_THEME
-    QSKIP("This build has no theme library");
-#else
     QQmlEngine engine;
     QString errors;
     auto palette = create(engine, "import OrvScreenToolsController 1.0\nScreenPalette {}",
                           &errors);
     QVERIFY2(palette, qPrintable(errors));
-#endif
 }
 
 int main(int argc, char *argv[])
