@@ -317,6 +317,22 @@ If the computer does not recognize the gimbal, turn the connector upside-down an
         <source>Dev firmware</source>
         <translation>Develop firmware</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>User firmware</source>
+        <translation>User firmware</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Several boards are missing</source>
+        <translation>Several boards are missing</translation>
+    </message>
 </context>
 <context>
     <name>SerialBootloaderWoker</name>
@@ -327,6 +343,18 @@ If the computer does not recognize the gimbal, turn the connector upside-down an
     <message>
         <source>Please load the correctly upgrade file !</source>
         <translation>Please load a correctly upgrade file!</translation>
+    </message>
+    <message>
+        <source>The device did not answer, the upgrade has stopped. Please reconnect the device and try again.</source>
+        <translation>The device did not answer, the upgrade has stopped. Please reconnect the device and try again.</translation>
+    </message>
+    <message>
+        <source>The serial port is not open, please connect the device again!</source>
+        <translation>The serial port is not open, please connect the device again!</translation>
+    </message>
+    <message>
+        <source>The upgrade is running, please load the file when it has finished!</source>
+        <translation>The upgrade is running, please load the file when it has finished!</translation>
     </message>
 </context>
 <context>

@@ -317,6 +317,22 @@
         <source>Dev firmware</source>
         <translation>開発ファームウェア</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>メッセージ</translation>
+    </message>
+    <message>
+        <source>User firmware</source>
+        <translation>ユーザーファームウェア</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Several boards are missing</source>
+        <translation>一部のボードがありません</translation>
+    </message>
 </context>
 <context>
     <name>SerialBootloaderWoker</name>
@@ -327,6 +343,18 @@
     <message>
         <source>Please load the correctly upgrade file !</source>
         <translation>正しくアップグレードファイルをロードしてください！</translation>
+    </message>
+    <message>
+        <source>The device did not answer, the upgrade has stopped. Please reconnect the device and try again.</source>
+        <translation>デバイスが応答しないため、アップグレードを中止しました。デバイスを接続し直してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The serial port is not open, please connect the device again!</source>
+        <translation>シリアルポートが開いていません。デバイスを接続し直してください！</translation>
+    </message>
+    <message>
+        <source>The upgrade is running, please load the file when it has finished!</source>
+        <translation>アップグレード中です。完了してからファイルをロードしてください！</translation>
     </message>
 </context>
 <context>

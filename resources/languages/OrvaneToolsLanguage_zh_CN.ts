@@ -312,6 +312,22 @@
         <source>Dev firmware</source>
         <translation>开发版固件</translation>
     </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>User firmware</source>
+        <translation>用户版固件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Several boards are missing</source>
+        <translation>某个板子丢失</translation>
+    </message>
 </context>
 <context>
     <name>SerialBootloaderWoker</name>
@@ -322,6 +338,18 @@
     <message>
         <source>Please load the correctly upgrade file !</source>
         <translation>请载入正确的升级文件！</translation>
+    </message>
+    <message>
+        <source>The device did not answer, the upgrade has stopped. Please reconnect the device and try again.</source>
+        <translation>设备没有应答，升级已停止。请重新连接设备后再试。</translation>
+    </message>
+    <message>
+        <source>The serial port is not open, please connect the device again!</source>
+        <translation>串口未打开，请重新连接设备！</translation>
+    </message>
+    <message>
+        <source>The upgrade is running, please load the file when it has finished!</source>
+        <translation>正在升级，请在升级完成后再载入文件！</translation>
     </message>
 </context>
 <context>

@@ -310,7 +310,23 @@
     </message>
     <message>
         <source>Dev firmware</source>
-        <translation>開發版固件</translation>
+        <translation>專業固件</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>User firmware</source>
+        <translation>用戶固件</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Several boards are missing</source>
+        <translation>某個板子未連接</translation>
     </message>
 </context>
 <context>
@@ -322,6 +338,18 @@
     <message>
         <source>Please load the correctly upgrade file !</source>
         <translation>請載入正確的升級文件！</translation>
+    </message>
+    <message>
+        <source>The device did not answer, the upgrade has stopped. Please reconnect the device and try again.</source>
+        <translation>設備沒有應答，升級已停止。請重新連接設備後再試。</translation>
+    </message>
+    <message>
+        <source>The serial port is not open, please connect the device again!</source>
+        <translation>串口未開啟，請重新連接設備！</translation>
+    </message>
+    <message>
+        <source>The upgrade is running, please load the file when it has finished!</source>
+        <translation>正在升級，請在升級完成後再載入文件！</translation>
     </message>
 </context>
 <context>
