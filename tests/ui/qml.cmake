@@ -81,6 +81,24 @@ elseif(ORV_XVFB_RUN)
                      ${CMAKE_SOURCE_DIR}/tests/support/run-isolated.sh
                      $<TARGET_FILE:tst_welcomescreenshot>)
     set_tests_properties(tst_welcomescreenshot PROPERTIES TIMEOUT 120 LABELS screenshot)
+
+    # The connection page and a frozen upgrade, with an emulated device on a
+    # pseudo-terminal and a firmware file made by the test.
+    if(TARGET orv_test_support AND TARGET orv_orvfile)
+        add_executable(tst_pagesscreenshot tst_pagesscreenshot.cpp)
+        target_link_libraries(tst_pagesscreenshot PRIVATE Qt5::Test orv_app orv_resources
+                              orv_test_support orv_orvfile orv_emulator
+                              Qt5::Quick Qt5::QuickControls2)
+        target_compile_definitions(tst_pagesscreenshot PRIVATE
+            ORV_REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/reference")
+        add_test(NAME tst_pagesscreenshot
+                 COMMAND ${ORV_XVFB_RUN} -a -s "-screen 0 1920x1080x24 -dpi 96"
+                         env QT_QPA_PLATFORM=xcb
+                             ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:fast_unwind_on_malloc=1
+                         ${CMAKE_SOURCE_DIR}/tests/support/run-isolated.sh
+                         $<TARGET_FILE:tst_pagesscreenshot>)
+        set_tests_properties(tst_pagesscreenshot PROPERTIES TIMEOUT 120 LABELS screenshot)
+    endif()
 else()
     message(STATUS "tests/ui: xvfb-run not found, the screenshot test is left out")
 endif()

@@ -1,0 +1,315 @@
+// The connection page with a Ka420 in normal mode and the upgrade page
+// halfway through an upgrade, as they are drawn on a real (virtual) X
+// display, compared with reference pictures: a missing product picture,
+// boxes in place of glyphs or a broken layout changes far more pixels than
+// the tolerance.
+//
+// Everything shown is fixed: the emulated device's serial date and
+// versions, and the firmware file's date, versions and image sizes, so the
+// boot loader that falls silent after a set number of blocks freezes the
+// bar at the same percentage on every run.
+//
+// To renew the references after an intended change of the look, run the
+// test with ORV_SCREENSHOT_OUTPUT set to a directory, look at the pictures
+// it writes there, and copy them to tests/ui/reference.
+
+#include "app/gimbalcontroller.h"
+#include "app/orvapplication.h"
+#include "app/settingsmanager.h"
+#include "app/theme/fontsubstitutions.h"
+#include "config/configsettings.h"
+#include "dialogs/dialogs.h"
+#include "link/orvgimbal.h"
+
+#include "bootloaderemulation.h"
+#include "emulatorfixture.h"
+#include "orvfilewriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// The boot loader stops answering after this many block commands: with two
+// boards of kImageBytes each the bar stands well inside the first half.
+constexpr int kBlocksBeforeSilence = 5;
+constexpr int kImageBytes = 2048;
+
+struct Difference
+{
+    double meanPerChannel = 0;   // mean absolute difference, 0..255
+    double differingFraction = 0; // pixels off by more than 48 in a channel
+};
+
+Difference compare(const QImage &actual, const QImage &expected)
+{
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
+    Difference difference;
+    qint64 total = 0;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int red = std::abs(qRed(lineA[x]) - qRed(lineB[x]));
+            const int green = std::abs(qGreen(lineA[x]) - qGreen(lineB[x]));
+            const int blue = std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
+            total += red + green + blue;
+            if (qMax(red, qMax(green, blue)) > 48)
+                ++differing;
+        }
+    }
+    const double pixels = double(a.width()) * a.height();
+    difference.meanPerChannel = total / (pixels * 3);
+    difference.differingFraction = differing / pixels;
+    return difference;
+}
+
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QByteArray boardImage(int board)
+{
+    QByteArray image(kImageBytes, '\0');
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char((i * 7 + board * 31) & 0xFF);
+    return image;
+}
+
+} // namespace
+
+class TestPagesScreenshot : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void connectPage();
+    void upgradePageMidway();
+
+private:
+    QQuickItem *item(const char *name) const;
+    QString text(QQuickItem *found) const;
+    void click(const char *name);
+    QImage grab();
+    void compareWithReference(const QImage &shot, const QString &reference);
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QString m_fileAnswer;
+};
+
+void TestPagesScreenshot::initTestCase()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("screenshots are taken on an X display (run under xvfb-run)");
+
+    // The silent boot loader must keep the upgrade standing where it
+    // stopped for as long as the test looks at it.
+    OrvConfig::setValue(QStringLiteral("/config/upgrade_reply_timeout_ms"), 600000);
+    // Boxes are answered OK; the file dialog picks `m_fileAnswer`.
+    OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
+        OrvDialogs::Answer answer;
+        if (request.kind == OrvDialogs::Kind::OpenFile) {
+            answer.accepted = !m_fileAnswer.isEmpty();
+            answer.text = m_fileAnswer;
+        }
+        return answer;
+    });
+
+    installFontSubstitutions();
+    orvApp()->_initQmlCommon();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(orvApp()->_initQmlAppEngine(m_engine.get()));
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().value(0));
+    QVERIFY(m_window);
+    m_window->resize(980, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void TestPagesScreenshot::init()
+{
+    gimbalController()->orvGimbal()->refreshGimbal();
+    gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
+    m_fileAnswer.clear();
+}
+
+void TestPagesScreenshot::cleanupTestCase()
+{
+    m_engine.reset();
+    OrvDialogs::setResponder({});
+}
+
+QQuickItem *TestPagesScreenshot::item(const char *name) const
+{
+    return findItem(m_window->contentItem(), QString::fromLatin1(name));
+}
+
+QString TestPagesScreenshot::text(QQuickItem *found) const
+{
+    return found ? found->property("text").toString() : QStringLiteral("<missing>");
+}
+
+// A click as the user makes it, in the middle of the control.
+void TestPagesScreenshot::click(const char *name)
+{
+    QQuickItem *target = item(name);
+    QVERIFY2(target, name);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+QImage TestPagesScreenshot::grab()
+{
+    // Leaves the scene graph a few frames to settle (pictures load
+    // asynchronously from the resources, fonts are rasterised on first use).
+    QTest::qWait(300);
+    return m_window->grabWindow();
+}
+
+void TestPagesScreenshot::compareWithReference(const QImage &shot, const QString &reference)
+{
+    QVERIFY(!shot.isNull());
+    QCOMPARE(shot.size(), QSize(980, 640));
+
+    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
+    if (!output.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(output));
+        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
+    }
+
+    const QImage expected(QStringLiteral(ORV_REFERENCE_DIR "/") + reference);
+    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
+    QCOMPARE(shot.size(), expected.size());
+    const Difference difference = compare(shot, expected);
+    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
+             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
+                            .arg(difference.meanPerChannel)
+                            .arg(difference.differingFraction * 100)));
+}
+
+void TestPagesScreenshot::connectPage()
+{
+    EmulatorFixture fixture;
+    EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
+    device.identity().workingMode = 2;
+    device.identity().deviceType = 16;
+    QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
+             qPrintable(device.errorString()));
+
+    // Found, identified and shown with its serial number in normal mode.
+    QTRY_VERIFY_WITH_TIMEOUT(item("connectPageId") && item("connectPageId")->isVisible(), 6000);
+    QTRY_VERIFY_WITH_TIMEOUT(!text(item("serialNumber")).isEmpty()
+                                 && item("serialNumber")->isVisible(),
+                             6000);
+    QVERIFY(item("productGimbal")->property("source").toUrl().toString().endsWith(
+        QStringLiteral("gimbal_product_420.png")));
+    QVERIFY(item("upgradeGimbalRect")->isVisible());
+    QCOMPARE(text(item("deviceSerialPortId")), fixture.pathOf(QStringLiteral("ttyUSB0")));
+
+    // The terminal lives in a temporary directory whose name changes every
+    // run; the picture shows the name a real cable gets. Only the label is
+    // rewritten: the link watches its port by the name the device holds.
+    item("deviceSerialPortId")->setProperty("text", QStringLiteral("/dev/ttyUSB0"));
+
+    compareWithReference(grab(), QStringLiteral("connect_en.png"));
+}
+
+void TestPagesScreenshot::upgradePageMidway()
+{
+    EmulatorFixture fixture;
+    EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
+    device.identity().workingMode = 1;
+    device.identity().deviceType = 16;
+    EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
+    QVERIFY(bootloader);
+    bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
+    bootloader->hardVersions[0] = 1000001;
+    bootloader->hardVersions[2] = 1000003;
+    bootloader->softVersions[0] = 1001001;
+    bootloader->softVersions[2] = 1001003;
+    bootloader->faults.muteAfterBlocks = kBlocksBeforeSilence;
+    QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
+             qPrintable(device.errorString()));
+
+    QTRY_VERIFY_WITH_TIMEOUT(item("upgradePageId") && item("upgradePageId")->isVisible(), 6000);
+    QQuickItem *content = item("upgradeInfoContent");
+    QVERIFY(content);
+    QQuickItem *hardware = findItem(content, QStringLiteral("hardwareRectGrid"));
+    QVERIFY(hardware);
+    QTRY_COMPARE_WITH_TIMEOUT(text(findItem(hardware, QStringLiteral("boardVersion2"))),
+                              QStringLiteral("V1.0.3"), 6000);
+
+    OrvPackage package;
+    package.type = QStringLiteral("fw_dev");
+    package.deviceCode = QStringLiteral("1010");
+    package.date = QStringLiteral("20240315093000");
+    package.packageVersion = 3004005;
+    for (int board : {0, 2})
+        package.images << OrvBoardImage { board, boardImage(board), 2001000u + quint32(board),
+                                          0xC0DE0000u + quint32(board), 0 };
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("ka420.orv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(buildOrvFile(package)) > 0);
+    file.close();
+    m_fileAnswer = file.fileName();
+
+    click("loadFirmwareBtnId");
+    QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
+    QCOMPARE(text(item("loadFirmwareVersionInfo")), QStringLiteral("V3.4.5"));
+
+    click("startUpgradeBtnId");
+    QTRY_VERIFY_WITH_TIMEOUT(bootloader->blockCommands() > kBlocksBeforeSilence, 10000);
+    QQuickItem *bar = findItem(content, QStringLiteral("upgradePbId"));
+    QVERIFY(bar);
+    const int frozen = bar->property("value").toInt();
+    QVERIFY2(frozen > 0 && frozen < 100, qPrintable(QString::number(frozen)));
+    QVERIFY(!item("startUpgradeBtnId")->isEnabled());
+
+    const QImage shot = grab();
+    // Still frozen where it was: the picture shows one moment, not a race.
+    QCOMPARE(bar->property("value").toInt(), frozen);
+    compareWithReference(shot, QStringLiteral("upgrade_midway_en.png"));
+}
+
+int main(int argc, char **argv)
+{
+    // On the X display Qt Quick renders through OpenGL (Mesa), which draws
+    // the drop shadows the software renderer leaves out. The threaded
+    // render loop can stall the first expose on Mesa's software rasteriser;
+    // one thread renders the same pictures.
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
+        qunsetenv("QT_QUICK_BACKEND");
+        qputenv("QSG_RENDER_LOOP", "basic");
+    }
+    OrvApplication application(argc, argv);
+    TestPagesScreenshot test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_pagesscreenshot.moc"
