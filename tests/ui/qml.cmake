@@ -22,8 +22,9 @@ orv_add_qt_test(tst_screentoolscontroller SOURCES tst_screentoolscontroller.cpp
 orv_add_qt_test(tst_translations SOURCES tst_translations.cpp translationtable.h
                 LIBS ${ui_test_resources} Qt5::Core)
 
-add_library(orv_ui_test_support STATIC qmlwarnings.h qmlwarnings.cpp)
-target_link_libraries(orv_ui_test_support PUBLIC Qt5::Core)
+add_library(orv_ui_test_support STATIC qmlwarnings.h qmlwarnings.cpp quickitems.h
+            imagedifference.h imagedifference.cpp)
+target_link_libraries(orv_ui_test_support PUBLIC Qt5::Gui Qt5::Quick)
 
 orv_add_qt_test(tst_qmlcontrols SOURCES tst_qmlcontrols.cpp
                 LIBS orv_ui_test_support ${ui_test_resources} orv_theme
@@ -53,7 +54,7 @@ endif()
 # firmware files it takes and a loopback HTTP server.
 if(TARGET orv_test_support AND TARGET orv_orvfile)
     orv_add_qt_test(tst_pages SOURCES tst_pages.cpp
-                    LIBS orv_app orv_test_support orv_orvfile orv_emulator ${ui_test_resources}
+                    LIBS orv_ui_test_support orv_app orv_test_support orv_orvfile orv_emulator ${ui_test_resources}
                          Qt5::Quick Qt5::QuickControls2 Qt5::Network
                     TIMEOUT 300)
 endif()
@@ -66,7 +67,7 @@ if(NOT TARGET orv_resources)
     message(STATUS "tests/ui: the screenshot test waits for orv_resources")
 elseif(ORV_XVFB_RUN)
     add_executable(tst_welcomescreenshot tst_welcomescreenshot.cpp)
-    target_link_libraries(tst_welcomescreenshot PRIVATE Qt5::Test orv_app orv_resources
+    target_link_libraries(tst_welcomescreenshot PRIVATE Qt5::Test orv_ui_test_support orv_app orv_resources
                           Qt5::Quick Qt5::QuickControls2)
     target_compile_definitions(tst_welcomescreenshot PRIVATE
         ORV_REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/reference")
@@ -86,7 +87,7 @@ elseif(ORV_XVFB_RUN)
     # pseudo-terminal and a firmware file made by the test.
     if(TARGET orv_test_support AND TARGET orv_orvfile)
         add_executable(tst_pagesscreenshot tst_pagesscreenshot.cpp)
-        target_link_libraries(tst_pagesscreenshot PRIVATE Qt5::Test orv_app orv_resources
+        target_link_libraries(tst_pagesscreenshot PRIVATE Qt5::Test orv_ui_test_support orv_app orv_resources
                               orv_test_support orv_orvfile orv_emulator
                               Qt5::Quick Qt5::QuickControls2)
         target_compile_definitions(tst_pagesscreenshot PRIVATE

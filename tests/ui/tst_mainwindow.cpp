@@ -1,3 +1,5 @@
+#include "quickitems.h"
+
 #include "qmlwarnings.h"
 
 #include "app/gimbalcontroller.h"
@@ -79,20 +81,6 @@ QStringList withoutMissingPictures(const QStringList &warnings)
             kept << warning;
     }
     return kept;
-}
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QString toastText()

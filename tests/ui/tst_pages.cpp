@@ -4,6 +4,8 @@
 // a local file driven through the page's buttons against the emulated boot
 // loader.
 
+#include "quickitems.h"
+
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
 #include "app/settingsmanager.h"
@@ -32,20 +34,6 @@
 #include <memory>
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *child : children) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // An HTTP server on the loopback that answers one request with a header
 // announcing `total` bytes and then sends the body only as the test asks,

@@ -1,3 +1,5 @@
+#include "quickitems.h"
+
 #include "qmlwarnings.h"
 
 #ifdef ORV_UI_HAVE_APP
@@ -51,21 +53,6 @@ namespace {
 const QByteArray kImports = "import QtQuick 2.9\n"
                             "import QtQuick.Controls 2.5\n"
                             "import \"qrc:/qml/Controls/ViewControls\"\n";
-
-// Searches the visual tree, which also holds what views create (list rows).
-QQuickItem *findItem(QQuickItem *item, const QString &name)
-{
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    const QList<QQuickItem *> children = item->childItems();
-    for (QQuickItem *childItem : children) {
-        if (QQuickItem *found = findItem(childItem, name))
-            return found;
-    }
-    return nullptr;
-}
 
 // Until the pictures are part of the resources, their absence is not the
 // controls' fault.

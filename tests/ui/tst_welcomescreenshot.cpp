@@ -1,3 +1,5 @@
+#include "imagedifference.h"
+
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
 #include "app/settingsmanager.h"
@@ -35,41 +37,6 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };
-
-namespace {
-
-struct Difference
-{
-    double meanPerChannel = 0;   // mean absolute difference, 0..255
-    double differingFraction = 0; // pixels off by more than 48 in a channel
-};
-
-Difference compare(const QImage &actual, const QImage &expected)
-{
-    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
-    const QImage b = expected.convertToFormat(QImage::Format_RGB32);
-    Difference difference;
-    qint64 total = 0;
-    qint64 differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb *lineA = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *lineB = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const int red = std::abs(qRed(lineA[x]) - qRed(lineB[x]));
-            const int green = std::abs(qGreen(lineA[x]) - qGreen(lineB[x]));
-            const int blue = std::abs(qBlue(lineA[x]) - qBlue(lineB[x]));
-            total += red + green + blue;
-            if (qMax(red, qMax(green, blue)) > 48)
-                ++differing;
-        }
-    }
-    const double pixels = double(a.width()) * a.height();
-    difference.meanPerChannel = total / (pixels * 3);
-    difference.differingFraction = differing / pixels;
-    return difference;
-}
-
-} // namespace
 
 void TestWelcomeScreenshot::initTestCase()
 {
@@ -132,7 +99,7 @@ void TestWelcomeScreenshot::welcomePage()
     const QImage expected(QStringLiteral(ORV_REFERENCE_DIR "/") + reference);
     QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
     QCOMPARE(shot.size(), expected.size());
-    const Difference difference = compare(shot, expected);
+    const ImageDifference difference = compareImages(shot, expected);
     QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
              qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
                             .arg(difference.meanPerChannel)
