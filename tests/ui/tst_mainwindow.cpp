@@ -8,10 +8,8 @@
 #include "app/stoast.h"
 #include "link/orvgimbal.h"
 
-#ifdef ORV_UI_HAVE_EMULATOR
 #include "commandfamilies.h"
 #include "emulatorfixture.h"
-#endif
 
 #include <QFileInfo>
 #include <QLabel>
@@ -40,10 +38,8 @@ private slots:
     void pageFollowsTheLink_data();
     void pageFollowsTheLink();
     void linkLostReturnsToWelcome();
-#ifdef ORV_UI_HAVE_EMULATOR
     void pluggedDeviceDrivesThePages_data();
     void pluggedDeviceDrivesThePages();
-#endif
     void connectPageShowsTheDevice_data();
     void connectPageShowsTheDevice();
     void upgradePageShowsTheDevice();
@@ -212,7 +208,6 @@ void TestMainWindow::linkLostReturnsToWelcome()
     QVERIFY(!item("connectPageId")->isVisible());
 }
 
-#ifdef ORV_UI_HAVE_EMULATOR
 void TestMainWindow::pluggedDeviceDrivesThePages_data()
 {
     QTest::addColumn<int>("workingMode");
@@ -245,7 +240,6 @@ void TestMainWindow::pluggedDeviceDrivesThePages()
     QVERIFY(!item("connectPageId")->isVisible());
     QVERIFY(!item("upgradePageId")->isVisible());
 }
-#endif
 
 void TestMainWindow::connectPageShowsTheDevice_data()
 {

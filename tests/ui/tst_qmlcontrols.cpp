@@ -2,12 +2,7 @@
 
 #include "qmlwarnings.h"
 
-#ifdef ORV_UI_HAVE_APP
 #include "app/orvapplication.h"
-#else
-#include "app/theme/screenpalette.h"
-#include "app/theme/screentoolscontroller.h"
-#endif
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -77,14 +72,7 @@ QPoint centreOf(QQuickItem *item)
 
 void TestQmlControls::initTestCase()
 {
-#ifdef ORV_UI_HAVE_APP
     orvApp()->_initQmlCommon();
-#else
-    qmlRegisterType<ScreenPalette>("OrvScreenToolsController", 1, 0, "ScreenPalette");
-    qmlRegisterSingletonType<ScreenToolsController>(
-        "OrvScreenToolsController", 1, 0, "ScreenToolsController",
-        [](QQmlEngine *, QJSEngine *) -> QObject * { return new ScreenToolsController; });
-#endif
 }
 
 std::unique_ptr<QQuickView> TestQmlControls::show(const QByteArray &body)
@@ -351,7 +339,6 @@ void TestQmlControls::tipsDialogClosesWithItsButton()
     QTRY_VERIFY(!dialog->property("visible").toBool());
 }
 
-#ifdef ORV_UI_HAVE_APP
 int main(int argc, char **argv)
 {
     OrvApplication application(argc, argv);
@@ -359,7 +346,4 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-#else
-QTEST_MAIN(TestQmlControls)
-#endif
 #include "tst_qmlcontrols.moc"
