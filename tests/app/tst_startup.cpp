@@ -1,6 +1,4 @@
-#ifdef ORV_HAVE_EMULATOR_FIXTURE
 #include "emulatorfixture.h"
-#endif
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -118,19 +116,14 @@ void TestStartup::fullRunWithADeviceConnected_data()
     QTest::newRow("last window closed")
         << QStringLiteral(ORV_ASSISTANT_TESTQML_PROGRAM)
         << QStringList{QStringLiteral("--close-when-connected")} << QString();
-#ifdef ORV_ASSISTANT_PROGRAM
     // The real main window, with its pictures, fonts and translations,
     // stays up long enough for the handshake.
     QTest::newRow("real main window")
         << QStringLiteral(ORV_ASSISTANT_PROGRAM) << QStringList() << QStringLiteral("3000");
-#endif
 }
 
 void TestStartup::fullRunWithADeviceConnected()
 {
-#ifndef ORV_HAVE_EMULATOR_FIXTURE
-    QSKIP("This build has no device emulator");
-#else
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     QFETCH(QString, exitAfterFirstFrame);
@@ -162,7 +155,6 @@ void TestStartup::fullRunWithADeviceConnected()
         QVERIFY2(run.output.contains(QStringLiteral("serial CE82O6954")), qPrintable(run.output));
     }
     QVERIFY2(sanitizersSilent(run.output), qPrintable(run.output));
-#endif
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
