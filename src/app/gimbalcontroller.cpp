@@ -1,7 +1,7 @@
 #include "app/gimbalcontroller.h"
 
 #include "config/settingkeys.h"
-#include "app/stoast.h"
+#include "toast/stoast.h"
 #include "config/configsettings.h"
 #include "database/databasebarcode.h"
 #include "link/connectserial.h"

@@ -1,7 +1,7 @@
 #include "app/orvapplication.h"
 
 #include "app/gimbalcontroller.h"
-#include "app/qmlobjectlistmodel.h"
+#include "qmlmodel/qmlobjectlistmodel.h"
 #include "app/settingsmanager.h"
 #include "link/orvgimbal.h"
 #include "link/visualdevicemanager.h"

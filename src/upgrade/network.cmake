@@ -9,6 +9,5 @@ set(ORV_UPGRADE_NETWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/appinfobean.cpp
     ${CMAKE_CURRENT_LIST_DIR}/updaterecordjson_p.h)
 target_sources(orv_upgrade PRIVATE ${ORV_UPGRADE_NETWORK_SOURCES})
-# The list model lives with the application shell but stands on Qt alone
-# (orv_qmlmodel, defined in src/app).
+# The firmware log is held in the QML object list model.
 target_link_libraries(orv_upgrade PUBLIC orv_qmlmodel Qt5::Network Qt5::Gui)

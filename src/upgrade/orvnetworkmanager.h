@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/qmlobjectlistmodel.h"
+#include "qmlmodel/qmlobjectlistmodel.h"
 
 #include <QByteArray>
 #include <QObject>

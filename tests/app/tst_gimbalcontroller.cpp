@@ -1,7 +1,7 @@
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
 #include "config/settingkeys.h"
-#include "app/stoast.h"
+#include "toast/stoast.h"
 #include "config/configsettings.h"
 #include "dialogs/dialogs.h"
 #include "protocol/utils.h"

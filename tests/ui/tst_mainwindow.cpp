@@ -5,7 +5,7 @@
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
 #include "app/settingsmanager.h"
-#include "app/stoast.h"
+#include "toast/stoast.h"
 #include "link/orvgimbal.h"
 
 #include "commandfamilies.h"

@@ -8,7 +8,7 @@
 
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
-#include "app/stoast.h"
+#include "toast/stoast.h"
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
 #include "upgrade/appinfobean.h"

@@ -1,4 +1,4 @@
-#include "app/qmlobjectlistmodel.h"
+#include "qmlmodel/qmlobjectlistmodel.h"
 
 #include <QDebug>
 #include <QQmlEngine>

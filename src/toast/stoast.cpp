@@ -1,4 +1,4 @@
-#include "app/stoast.h"
+#include "toast/stoast.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // objects kept from QML's garbage collector, and bad indexes that are
 // reported and change nothing. Qt's model tester watches every case.
 
-#include "app/qmlobjectlistmodel.h"
+#include "qmlmodel/qmlobjectlistmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
