@@ -8,9 +8,4 @@ build="$top/build/app"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DORV_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build"
-app="$build/src/app/OrvAssistant"
-if [ ! -x "$app" ]; then
-    echo "Built: $(cd "$build" && find . -name '*.a' -o -type f -perm -u+x -name 'orv*' | sort | tr '\n' ' ')"
-    exit 0
-fi
-exec "$app" "$@"
+exec "$build/src/app/OrvAssistant" "$@"
