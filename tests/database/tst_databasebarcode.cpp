@@ -1,6 +1,6 @@
 #include "databasefixture.h"
 
-#include "dialogs/dialogs.h"
+#include "dialogscript.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -266,11 +268,12 @@ void TestDatabaseBarcode::unopenableDatabaseRefusesEverything()
     connect(database.get(), &DatabaseBarcode::returnProductionBeans, [&] { ++resultSignals; });
     connect(database.get(), &DatabaseBarcode::returnRepairInfoBeans, [&] { ++resultSignals; });
     connect(database.get(), &DatabaseBarcode::responseRepairInfo, [&] { ++resultSignals; });
-    QVector<OrvDialogs::Request> boxes;
-    OrvDialogs::setResponder([&](const OrvDialogs::Request &r) {
-        boxes << r;
-        return OrvDialogs::Answer();
-    });
+    // Both sign-off operations tell the user that they failed; nothing else
+    // opens a box.
+    auto dialogs = std::make_unique<DialogScript>();
+    dialogs->expect(OrvDialogs::Kind::Information,
+                    QStringLiteral("未知错误，质量审核通过失败，请重启上位机!"));
+    dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("未知错误，报价失败!"));
 
     DatabaseBarcode &db = *database;
     QString error;
@@ -315,11 +318,10 @@ void TestDatabaseBarcode::unopenableDatabaseRefusesEverything()
     QVERIFY(!db.selectTableProductionInfo());
     QCOMPARE(emptyLists, 3);
 
-    // Both sign-off operations told the user that they failed.
-    QCOMPARE(boxes.size(), 2);
-    QCOMPARE(boxes.at(0).title, QStringLiteral("错误"));
-    QCOMPARE(boxes.at(1).text, QStringLiteral("未知错误，报价失败!"));
-    OrvDialogs::setResponder({});
+    QVERIFY(dialogs->waitUntilDone());
+    QCOMPARE(dialogs->shown().at(0).title, QStringLiteral("错误"));
+    QCOMPARE(dialogs->shown().at(1).title, QStringLiteral("错误"));
+    dialogs.reset();
 
     database.reset();
     QSqlDatabase::removeDatabase("Connect_to_BarcodeScanner");

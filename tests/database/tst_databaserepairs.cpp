@@ -1,9 +1,11 @@
 #include "databasefixture.h"
 
-#include "dialogs/dialogs.h"
+#include "dialogscript.h"
 
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
 
 // Repairs: the rows a repair needs, its materials replaced all or nothing,
 // sign-off, price, returns and scrapping.
@@ -48,22 +50,19 @@ private:
     QStringList materialNames(const QString &where);
 
     std::unique_ptr<DatabaseFixture> m_fixture;
-    QVector<OrvDialogs::Request> m_boxes;
+    // Stands in for the user: a box that a case does not expect fails it.
+    std::unique_ptr<DialogScript> m_dialogs;
 };
 
 void TestDatabaseRepairs::init()
 {
     m_fixture = std::make_unique<DatabaseFixture>();
-    m_boxes.clear();
-    OrvDialogs::setResponder([this](const OrvDialogs::Request &r) {
-        m_boxes << r;
-        return OrvDialogs::Answer();
-    });
+    m_dialogs = std::make_unique<DialogScript>();
 }
 
 void TestDatabaseRepairs::cleanup()
 {
-    OrvDialogs::setResponder({});
+    m_dialogs.reset();
     m_fixture.reset();
 }
 
@@ -121,6 +120,7 @@ void TestDatabaseRepairs::storingAgainUpdatesTheSameRepair()
 {
     DatabaseBarcode &db = m_fixture->database();
     QVERIFY(db.insertRepairCompleteData(1000, 2000, 12.5f, 45, {}, repairValues("CF84H7792")));
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("质量审核通过!"));
     QVERIFY(db.updateRepairCheckerInfo("CF84H7792", "carl", 1000));
     QVERIFY(db.insertRepairCompleteData(1000, 2500, 20.25f, 50, {},
                                         {"CF84H7792", "RK-M5", "dealer", "wet", "bob",
@@ -317,20 +317,21 @@ void TestDatabaseRepairs::signOff()
 {
     DatabaseBarcode &db = m_fixture->database();
     QVERIFY(db.insertRepairCompleteData(1000, 2000, 1.0f, 1, {}, repairValues("CF84H7792")));
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("质量审核通过!"));
     QVERIFY(db.updateRepairCheckerInfo("CF84H7792", "carl", 1000));
     QCOMPARE(m_fixture->scalar("SELECT RepairCheckerName FROM RepairDeviceTable").toString(),
              QStringLiteral("carl"));
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.at(0).kind, OrvDialogs::Kind::Information);
-    QCOMPARE(m_boxes.at(0).parent, nullptr);
-    QCOMPARE(m_boxes.at(0).title, QStringLiteral("成功"));
-    QCOMPARE(m_boxes.at(0).text, QStringLiteral("质量审核通过!"));
+    // The box is shown before the call returns, with no parent window.
+    QVERIFY(m_dialogs->isDone());
+    QCOMPARE(m_dialogs->shown().at(0).parent, nullptr);
+    QCOMPARE(m_dialogs->shown().at(0).title, QStringLiteral("成功"));
 
     // A repair that is not stored cannot be signed off.
+    m_dialogs->expect(OrvDialogs::Kind::Information,
+                      QStringLiteral("未知错误，质量审核通过失败，请重启上位机!"));
     QVERIFY(!db.updateRepairCheckerInfo("CF84H7792", "dan", 999));
-    QCOMPARE(m_boxes.size(), 2);
-    QCOMPARE(m_boxes.at(1).title, QStringLiteral("错误"));
-    QCOMPARE(m_boxes.at(1).text, QStringLiteral("未知错误，质量审核通过失败，请重启上位机!"));
+    QVERIFY(m_dialogs->isDone());
+    QCOMPARE(m_dialogs->shown().at(1).title, QStringLiteral("错误"));
     QCOMPARE(m_fixture->scalar("SELECT RepairCheckerName FROM RepairDeviceTable").toString(),
              QStringLiteral("carl"));
 }
@@ -339,14 +340,14 @@ void TestDatabaseRepairs::price()
 {
     DatabaseBarcode &db = m_fixture->database();
     QVERIFY(db.insertRepairCompleteData(1000, 2000, 1.0f, 1, {}, repairValues("CF84H7792")));
+    // A price that is stored opens no box: the script fails on any.
     QVERIFY(db.updateRepairPrice(99.75f, "CF84H7792", 1000));
-    QVERIFY(m_boxes.isEmpty());
     QCOMPARE(m_fixture->scalar("SELECT RepairPrice FROM RepairDeviceTable").toDouble(), 99.75);
 
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("未知错误，报价失败!"));
     QVERIFY(!db.updateRepairPrice(5.0f, "DK79N5095", 1000));
-    QCOMPARE(m_boxes.size(), 1);
-    QCOMPARE(m_boxes.at(0).title, QStringLiteral("错误"));
-    QCOMPARE(m_boxes.at(0).text, QStringLiteral("未知错误，报价失败!"));
+    QVERIFY(m_dialogs->isDone());
+    QCOMPARE(m_dialogs->shown().at(0).title, QStringLiteral("错误"));
     QCOMPARE(m_fixture->scalar("SELECT RepairPrice FROM RepairDeviceTable").toDouble(), 99.75);
 }
 
