@@ -17,6 +17,7 @@
 #include "upgrade/upgrademanager.h"
 
 #include "bootloaderemulation.h"
+#include "dialogscript.h"
 #include "emulatorfixture.h"
 #include "orvfilewriter.h"
 
@@ -105,6 +106,7 @@ class TestPages : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
 
     void deviceTypeShapesThePages_data();
@@ -124,28 +126,18 @@ private:
     void setLink(bool connected, bool bootLoader);
     void setDeviceType(int type);
     void click(const char *name);
-    QStringList boxTexts() const;
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     OrvGimbal *m_gimbal = nullptr;
-    QList<OrvDialogs::Request> m_dialogs;
-    QString m_fileAnswer;
+    // The boxes each test expects; any other box fails it.
+    std::unique_ptr<DialogScript> m_dialogs;
 };
 
 void TestPages::initTestCase()
 {
-    // Every dialog is answered here: OK for boxes, `m_fileAnswer` for the
-    // file dialog.
-    OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
-        m_dialogs << request;
-        OrvDialogs::Answer answer;
-        if (request.kind == OrvDialogs::Kind::OpenFile) {
-            answer.accepted = !m_fileAnswer.isEmpty();
-            answer.text = m_fileAnswer;
-        }
-        return answer;
-    });
+    // The window opens without a box.
+    DialogScript dialogs;
     orvApp()->_initQmlCommon();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(orvApp()->_initQmlAppEngine(m_engine.get()));
@@ -157,16 +149,21 @@ void TestPages::initTestCase()
 
 void TestPages::init()
 {
+    m_dialogs = std::make_unique<DialogScript>();
     m_gimbal->refreshGimbal();
     gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
-    m_dialogs.clear();
-    m_fileAnswer.clear();
+}
+
+void TestPages::cleanup()
+{
+    // Fails the test for an expected box that never opened.
+    m_dialogs.reset();
 }
 
 void TestPages::cleanupTestCase()
 {
+    DialogScript dialogs;
     m_engine.reset();
-    OrvDialogs::setResponder({});
 }
 
 QQuickItem *TestPages::item(const char *name) const
@@ -205,16 +202,6 @@ void TestPages::click(const char *name)
     QVERIFY2(target, name);
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-QStringList TestPages::boxTexts() const
-{
-    QStringList texts;
-    for (const OrvDialogs::Request &request : m_dialogs) {
-        if (request.kind != OrvDialogs::Kind::OpenFile)
-            texts << request.text;
-    }
-    return texts;
 }
 
 void TestPages::deviceTypeShapesThePages_data()
@@ -385,10 +372,17 @@ void TestPages::downloadPercentText()
     QTest::qWait(250);
     if (received > 0)
         server.sendBody(received);
+    // A whole body is taken as the firmware file, which this filler is not.
+    if (received == total) {
+        m_dialogs->expect(OrvDialogs::Kind::Information,
+                          QStringLiteral("Incorrect file content, there is no valid header "
+                                         "information in the file!"));
+    }
     const double fraction = double(received) / double(total);
     QTRY_COMPARE(network->downloadProgress(), fraction);
     QCOMPARE(text("downloadProgressText"), shown);
     QCOMPARE(item("downloadProgressBar")->property("position").toDouble(), fraction);
+    QVERIFY(m_dialogs->waitUntilDone());
 
     // A download given up starts the next one from nothing; a finished one
     // stays full.
@@ -416,8 +410,11 @@ void TestPages::upgradeFromLocalFileThroughButtons()
              qPrintable(device.errorString()));
 
     // Found, identified and shown in boot-loader mode; the page asks the
-    // boot loader for its boards.
+    // boot loader for its boards, and says that five of them are missing
+    // before it shows what runs on the other two.
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("Several boards are missing"));
     QTRY_VERIFY_WITH_TIMEOUT(item("upgradePageId")->isVisible(), 6000);
+    QVERIFY(m_dialogs->waitUntilDone(6000));
     QQuickItem *hardware = itemIn("upgradeInfoContent", "hardwareRectGrid");
     QQuickItem *software = itemIn("upgradeInfoContent", "softwareRectGrid");
     QQuickItem *files = itemIn("upgradeInfoContent", "fileVersionRectGrid");
@@ -425,6 +422,7 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     QTRY_COMPARE_WITH_TIMEOUT(text(findItem(hardware, QStringLiteral("boardVersion2"))),
                               QStringLiteral("V1.0.3"), 6000);
     QCOMPARE(text(findItem(hardware, QStringLiteral("boardVersion0"))), QStringLiteral("V1.0.1"));
+    QTRY_COMPARE(text(findItem(software, QStringLiteral("boardVersion2"))), QStringLiteral("V1.1.3"));
     QVERIFY(item("loadFirmwareBtnId")->isEnabled());
     QVERIFY(!item("startUpgradeBtnId")->isEnabled());
 
@@ -441,14 +439,13 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(buildOrvFile(package)) > 0);
     file.close();
-    m_fileAnswer = file.fileName();
 
-    m_dialogs.clear();
+    // The file is taken without a word.
+    m_dialogs->expect(OrvDialogs::Kind::OpenFile, QString(),
+                      DialogScript::accepted(file.fileName()));
     click("loadFirmwareBtnId");
+    QVERIFY(m_dialogs->waitUntilDone());
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
-    QVERIFY(!m_dialogs.isEmpty());
-    QCOMPARE(int(m_dialogs.first().kind), int(OrvDialogs::Kind::OpenFile));
-    QVERIFY2(boxTexts().isEmpty(), qPrintable(boxTexts().join('\n')));
     QCOMPARE(text("loadFirmwareVersionInfo"), QStringLiteral("V3.4.5"));
     QCOMPARE(text("loadFirmwareTypeInfo"), QStringLiteral("Develop firmware"));
     QCOMPARE(text("loadFirmwareDateInfo"), m_gimbal->loadFirmwareDate());
@@ -459,8 +456,8 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     click("startUpgradeBtnId");
     QVERIFY(!item("loadFirmwareBtnId")->isEnabled());
     QVERIFY(!item("startUpgradeBtnId")->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!boxTexts().isEmpty(), 30000);
-    QCOMPARE(boxTexts(), QStringList { QStringLiteral("Successfully Installed!") });
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("Successfully Installed!"));
+    QVERIFY(m_dialogs->waitUntilDone(30000));
 
     // The bar went through the blocks to full.
     QVERIFY(progress.count() > 2);

@@ -25,6 +25,7 @@
 #include "link/orvgimbal.h"
 
 #include "bootloaderemulation.h"
+#include "dialogscript.h"
 #include "emulatorfixture.h"
 #include "orvfilewriter.h"
 
@@ -64,6 +65,7 @@ class TestPagesScreenshot : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
     void connectPage();
     void upgradePageMidway();
@@ -77,7 +79,8 @@ private:
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
-    QString m_fileAnswer;
+    // The boxes each test expects; any other box fails it.
+    std::unique_ptr<DialogScript> m_dialogs;
 };
 
 void TestPagesScreenshot::initTestCase()
@@ -88,16 +91,8 @@ void TestPagesScreenshot::initTestCase()
     // The silent boot loader must keep the upgrade standing where it
     // stopped for as long as the test looks at it.
     OrvConfig::setValue(QStringLiteral("/config/upgrade_reply_timeout_ms"), 600000);
-    // Boxes are answered OK; the file dialog picks `m_fileAnswer`.
-    OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
-        OrvDialogs::Answer answer;
-        if (request.kind == OrvDialogs::Kind::OpenFile) {
-            answer.accepted = !m_fileAnswer.isEmpty();
-            answer.text = m_fileAnswer;
-        }
-        return answer;
-    });
-
+    // The window opens without a box.
+    DialogScript dialogs;
     installFontSubstitutions();
     orvApp()->_initQmlCommon();
     m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -110,15 +105,21 @@ void TestPagesScreenshot::initTestCase()
 
 void TestPagesScreenshot::init()
 {
+    m_dialogs = std::make_unique<DialogScript>();
     gimbalController()->orvGimbal()->refreshGimbal();
     gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
-    m_fileAnswer.clear();
+}
+
+void TestPagesScreenshot::cleanup()
+{
+    // Fails the test for an expected box that never opened.
+    m_dialogs.reset();
 }
 
 void TestPagesScreenshot::cleanupTestCase()
 {
+    DialogScript dialogs;
     m_engine.reset();
-    OrvDialogs::setResponder({});
 }
 
 QQuickItem *TestPagesScreenshot::item(const char *name) const
@@ -213,7 +214,10 @@ void TestPagesScreenshot::upgradePageMidway()
     QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
              qPrintable(device.errorString()));
 
+    // Five of the gimbal's boards are missing, and the page says so first.
+    m_dialogs->expect(OrvDialogs::Kind::Information, QStringLiteral("Several boards are missing"));
     QTRY_VERIFY_WITH_TIMEOUT(item("upgradePageId") && item("upgradePageId")->isVisible(), 6000);
+    QVERIFY(m_dialogs->waitUntilDone(6000));
     QQuickItem *content = item("upgradeInfoContent");
     QVERIFY(content);
     QQuickItem *hardware = findItem(content, QStringLiteral("hardwareRectGrid"));
@@ -234,9 +238,11 @@ void TestPagesScreenshot::upgradePageMidway()
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(buildOrvFile(package)) > 0);
     file.close();
-    m_fileAnswer = file.fileName();
 
+    m_dialogs->expect(OrvDialogs::Kind::OpenFile, QString(),
+                      DialogScript::accepted(file.fileName()));
     click("loadFirmwareBtnId");
+    QVERIFY(m_dialogs->waitUntilDone());
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
     QCOMPARE(text(item("loadFirmwareVersionInfo")), QStringLiteral("V3.4.5"));
 
