@@ -2,6 +2,7 @@
 
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "link/linklogging.h"
 #include "link/orvgimbal.h"
 #include "link/serialportfilter.h"
 #include "protocol/cameracmd.h"
@@ -276,7 +277,7 @@ void ConnectSerial::receiveData()
     for (const char byte : bytes) {
         Camera_Cmd_Parse_Char(u8(byte), &m_parseStatus, &m_receiveRecord);
         if (m_parseStatus.result == PARSE_OK) {
-            qDebug() << "解到串口完整的数据";
+            qCDebug(lcLinkFrames) << "解到串口完整的数据";
             emit receiveOneMsg(m_receiveRecord);
         }
     }
