@@ -435,5 +435,9 @@ If the computer does not recognize the gimbal, turn the connector upside-down an
         <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
+        <translation>Could not write the records database %1: %2. The record is kept and written again later.</translation>
+    </message>
 </context>
 </TS>

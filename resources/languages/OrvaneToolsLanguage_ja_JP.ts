@@ -435,5 +435,9 @@
         <source>密码</source>
         <translation>パスワード</translation>
     </message>
+    <message>
+        <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
+        <translation>記録データベース %1 に書き込めません：%2。記録は保持され、後で再度書き込まれます。</translation>
+    </message>
 </context>
 </TS>

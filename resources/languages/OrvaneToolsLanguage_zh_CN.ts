@@ -430,5 +430,9 @@
         <source>密码</source>
         <translation>Password</translation>
     </message>
+    <message>
+        <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
+        <translation>无法写入记录数据库 %1：%2。记录已保留，稍后会再次写入。</translation>
+    </message>
 </context>
 </TS>

@@ -430,5 +430,9 @@
         <source>密码</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
+        <translation>無法寫入記錄資料庫 %1：%2。記錄已保留，稍後會再次寫入。</translation>
+    </message>
 </context>
 </TS>

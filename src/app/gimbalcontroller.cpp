@@ -45,6 +45,16 @@ GimbalController::GimbalController(QObject *parent)
         new Utils;
 
     m_database = new DatabaseBarcode(nullptr);
+    // A production record that cannot be written waits in memory; the user
+    // hears of it once per cause. Queued: the failure is met inside frame
+    // delivery, and the toast comes after it.
+    connect(m_database, &DatabaseBarcode::writeFailed, this,
+            [this](const QString &filePath, const QString &reason) {
+                toastMessage(tr("Could not write the records database %1: %2. The record is "
+                                "kept and written again later.")
+                                 .arg(filePath, reason));
+            },
+            Qt::QueuedConnection);
     m_gimbal = new OrvGimbal;
     m_port = new QSerialPort;
     m_networkManager = new OrvNetworkManager(m_gimbal);

@@ -43,6 +43,8 @@ public:
     OrvNetworkManager *networkManager() const { return m_networkManager; }
     SettingsManager *settingsManager() const { return m_settingsManager; }
     VisualDeviceManager *visualManager() const { return m_visualManager; }
+    // The records database that the link and the records window share.
+    DatabaseBarcode *database() const { return m_database; }
     bool isOnline() const { return m_isOnline; }
 
     int screenWidth() const { return m_screenWidth; }

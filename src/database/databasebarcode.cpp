@@ -12,26 +12,51 @@
 namespace {
 const char ConnectionName[] = "Connect_to_BarcodeScanner";
 const char DatabaseFileName[] = "/KessarDatabase.db";
+
+// How long a statement waits for another program (a second instance, a
+// database browser) to let go of the file. Every statement runs on the GUI
+// thread, inside a frame handler or at start-up: a longer wait freezes the
+// window for as long, and the driver's own default of five seconds per
+// statement held the first window back by almost a minute. A write
+// transaction of another program usually ends within a few milliseconds; a
+// production record that still finds the file locked is kept and retried.
+constexpr int kLockWaitMs = 40;
+
+// How soon a production record that could not be written is tried again
+// when no device connects meanwhile.
+constexpr int kProductionRetryMs = 2000;
 } // namespace
 
 DatabaseBarcode::DatabaseBarcode(QObject *parent)
     : QObject(parent)
 {
+    m_productionRetry.setSingleShot(true);
+    m_productionRetry.setInterval(kProductionRetryMs);
+    connect(&m_productionRetry, &QTimer::timeout, this, &DatabaseBarcode::writePendingProduction);
+
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                            QLatin1String(ConnectionName));
     const QString path = QDir::homePath() + QLatin1String(DatabaseFileName);
     m_database.setDatabaseName(path);
+    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kLockWaitMs));
     if (!m_database.open()) {
         // Every operation refuses to run from here on, so the records window
         // shows nothing and writes report failure; this line says why.
         qCDebug(lcDatabase) << "打开数据库失败" << path << m_database.lastError().text();
         return;
     }
-    createMissingTables();
+    m_tablesComplete = createMissingTables();
 }
 
 DatabaseBarcode::~DatabaseBarcode()
 {
+    // A last chance for records that still wait; what cannot be written now
+    // is named in the debug output, since it is lost with the process.
+    if (!m_pendingProduction.isEmpty()) {
+        writePendingProduction();
+        for (const ProductionRecord &record : qAsConst(m_pendingProduction))
+            qCDebug(lcDatabase) << "生产记录未能写入" << record.snNumber << record.version;
+    }
     if (m_database.isOpen())
         m_database.close();
     // Drop the last handle before the name, so a later instance (a test, or a
@@ -49,20 +74,36 @@ bool DatabaseBarcode::isUsable(const char *operation) const
     return false;
 }
 
-void DatabaseBarcode::createMissingTables()
+bool DatabaseBarcode::createMissingTables()
 {
     // Only missing tables and indexes are made: a file written by an earlier
-    // version keeps its tables and rows exactly as they are.
+    // version keeps its tables and rows exactly as they are. The first
+    // failure ends the attempt: the next statements would only wait on the
+    // same lock again.
     QSqlQuery query(m_database);
     for (const DatabaseSchema::Table *table : DatabaseSchema::tables()) {
-        if (!query.exec(table->createStatement()))
+        if (!query.exec(table->createStatement())) {
             qCDebug(lcDatabase) << "创建表失败" << table->name << query.lastError().text();
+            return false;
+        }
     }
     const QStringList indexes = DatabaseSchema::indexStatements();
     for (const QString &statement : indexes) {
-        if (!query.exec(statement))
+        if (!query.exec(statement)) {
             qCDebug(lcDatabase) << "创建索引失败" << statement << query.lastError().text();
+            return false;
+        }
     }
+    return true;
+}
+
+bool DatabaseBarcode::recoverConnection()
+{
+    if (!m_database.isOpen() && !m_database.open())
+        return false;
+    if (!m_tablesComplete)
+        m_tablesComplete = createMissingTables();
+    return true;
 }
 
 RepairMaterial DatabaseRows::materialFromRow(const QSqlQuery &query)

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QSqlQuery;
 
@@ -53,12 +55,18 @@ public:
 
     // Production records. updateDeviceVersion runs on every connect of a
     // device with a well-formed serial number: it adds the device's row when
-    // it is new and records the reported firmware version.
+    // it is new and records the reported firmware version. A record that
+    // cannot be written now (another program holds the file, the disk is
+    // full or read-only) is kept in memory and written, in the order the
+    // devices reported, at the next connect or by a retry a little later;
+    // the call then returns false and writeFailed says why.
     bool insertProductionData(const QString &snNumber, const QString &version,
                               const QString &product, quint32 productionTime,
                               QString &errorText);
     bool updateDeviceVersion(const QString &snNumber, const QString &version,
                              const QString &product);
+    // Production records still waiting to be written.
+    int pendingProductionCount() const { return m_pendingProduction.size(); }
 
     // The distinct non-empty values of the name columns of each table, for
     // the records window's choice lists.
@@ -112,6 +120,11 @@ public:
     bool removeMaterial(int idM);
 
 signals:
+    // A production record could not be written to the file at `filePath`.
+    // Emitted once for each cause in a row of failures, not for every
+    // attempt; after a write succeeds, the next failure is announced again.
+    void writeFailed(const QString &filePath, const QString &reason);
+
     void returnDataBean(QList<ScanDataBean> beans);
     void returnTableInfoBean(TableInfoBean info);
     void returnTableRepairInfoBean(TableRepairInfoBean info);
@@ -122,8 +135,22 @@ signals:
                                QList<QList<RepairMaterial> > materials);
 
 private:
+    struct ProductionRecord
+    {
+        QString snNumber;
+        QString version;
+        QString product;
+    };
+
     bool isUsable(const char *operation) const;
-    void createMissingTables();
+    bool createMissingTables();
+    // Opens the file again and completes its tables when an earlier attempt
+    // failed, so a record waiting in memory can still reach the file.
+    bool recoverConnection();
+    bool writeDeviceVersion(const ProductionRecord &record, QString *failure);
+    void keepProductionRecord(const ProductionRecord &record);
+    void writePendingProduction();
+    void reportWriteFailure(const QString &reason);
     qint64 repairForMaterials(const QString &snNumber, quint32 completedTime,
                               bool *lookupFailed) const;
     bool replaceMaterials(qint64 idR, const QList<RepairMaterial> &materials,
@@ -131,6 +158,11 @@ private:
     void showSignOffBox(const QString &title, const QString &text) const;
 
     QSqlDatabase m_database;
+    bool m_tablesComplete = false;
+    QList<ProductionRecord> m_pendingProduction;
+    QTimer m_productionRetry;
+    QString m_reportedFailure;
+    QSqlError m_lastProductionError;
     QList<ScanDataBean> m_scanDataBeans;
     QList<ProductionBean> m_productionBeans;
     QList<RepairInfoBean> m_repairInfoBeans;

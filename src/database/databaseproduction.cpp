@@ -9,6 +9,18 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+// The driver's own words ("database is locked", "attempt to write a readonly
+// database"), without Qt's "Unable to fetch row" behind them.
+QString reasonOf(const QSqlError &error)
+{
+    const QString text = error.databaseText().trimmed();
+    return text.isEmpty() ? error.text().trimmed() : text;
+}
+
+} // namespace
+
 bool DatabaseBarcode::insertProductionData(const QString &snNumber, const QString &version,
                                            const QString &product, quint32 productionTime,
                                            QString &errorText)
@@ -33,6 +45,7 @@ bool DatabaseBarcode::insertProductionData(const QString &snNumber, const QStrin
     query.addBindValue(productionTime);
     if (!query.exec()) {
         errorText = query.lastError().text();
+        m_lastProductionError = query.lastError();
         return false;
     }
     qCDebug(lcDatabase) << "插入一条新数据到生产表中成功";
@@ -46,8 +59,66 @@ bool DatabaseBarcode::updateDeviceVersion(const QString &snNumber, const QString
         qCDebug(lcDatabase) << "snnumber不满足正则表达式，不予更新版本";
         return false;
     }
-    if (!isUsable("更新版本失败"))
+    // Records that wait go first, so the file receives them in the order
+    // the devices reported.
+    keepProductionRecord({snNumber, version, product});
+    writePendingProduction();
+    for (const ProductionRecord &waiting : qAsConst(m_pendingProduction)) {
+        if (waiting.snNumber == snNumber)
+            return false;
+    }
+    return true;
+}
+
+void DatabaseBarcode::keepProductionRecord(const ProductionRecord &record)
+{
+    // One waiting record per device: a later report of the same device
+    // replaces the version it waits to write, so the file ends up as if
+    // every report had been written in turn, and a device that reconnects
+    // all day while the file is locked does not fill the memory.
+    for (ProductionRecord &waiting : m_pendingProduction) {
+        if (waiting.snNumber == record.snNumber) {
+            waiting.version = record.version;
+            waiting.product = record.product;
+            return;
+        }
+    }
+    m_pendingProduction.append(record);
+}
+
+void DatabaseBarcode::writePendingProduction()
+{
+    while (!m_pendingProduction.isEmpty()) {
+        QString failure;
+        if (!writeDeviceVersion(m_pendingProduction.constFirst(), &failure)) {
+            qCDebug(lcDatabase) << "生产记录暂存于内存，稍后重试" << m_pendingProduction.size()
+                                << failure;
+            reportWriteFailure(failure);
+            m_productionRetry.start();
+            return;
+        }
+        m_pendingProduction.removeFirst();
+    }
+    m_productionRetry.stop();
+    m_reportedFailure.clear();
+}
+
+void DatabaseBarcode::reportWriteFailure(const QString &reason)
+{
+    if (reason == m_reportedFailure)
+        return;
+    m_reportedFailure = reason;
+    emit writeFailed(m_database.databaseName(), reason);
+}
+
+bool DatabaseBarcode::writeDeviceVersion(const ProductionRecord &record, QString *failure)
+{
+    const QString &snNumber = record.snNumber;
+    const QString &version = record.version;
+    if (!recoverConnection()) {
+        *failure = reasonOf(m_database.lastError());
         return false;
+    }
 
     // This runs inside the serial handler on every connect, so the usual
     // case, a known device reporting the version it reported before, only
@@ -76,11 +147,13 @@ bool DatabaseBarcode::updateDeviceVersion(const QString &snNumber, const QString
         // nothing and let the update below decide.
     } else if (!found) {
         QString errorText;
-        inserted = insertProductionData(snNumber, version, product,
+        inserted = insertProductionData(snNumber, version, record.product,
                                         productionTimeOfSNNumber(snNumber), errorText);
         qCDebug(lcDatabase) << "insertProductionData--error=" << errorText;
-        if (!inserted)
+        if (!inserted) {
+            *failure = reasonOf(m_lastProductionError);
             return false;
+        }
     } else {
         qCDebug(lcDatabase) << "说明该设备存在生产数据库当中";
         qCDebug(lcDatabase) << "时间字符串==" << decodeProductionTime(snNumber);
@@ -99,10 +172,12 @@ bool DatabaseBarcode::updateDeviceVersion(const QString &snNumber, const QString
     query.addBindValue(snNumber);
     if (!query.exec()) {
         qCDebug(lcDatabase) << "更新版本失败" << query.lastError().text();
+        *failure = reasonOf(query.lastError());
         return false;
     }
     if (query.numRowsAffected() <= 0) {
         qCDebug(lcDatabase) << "更新版本失败，生产表中没有该设备" << snNumber;
+        *failure = QStringLiteral("no production row for %1").arg(snNumber);
         return false;
     }
     qCDebug(lcDatabase) << "更新生产表中的版本成功，version=" << version << "=snnumber="
