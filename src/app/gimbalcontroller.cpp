@@ -4,6 +4,7 @@
 #include "toast/stoast.h"
 #include "config/configsettings.h"
 #include "database/databasebarcode.h"
+#include "dialogs/dialogs.h"
 #include "link/connectserial.h"
 #include "protocol/utils.h"
 
@@ -61,6 +62,8 @@ GimbalController::GimbalController(QObject *parent)
     connect(m_networkManager, &OrvNetworkManager::toastRequested, this,
             &GimbalController::toastMessage);
     m_serialLink = new ConnectSerial(m_port, m_gimbal, m_database);
+    connect(m_serialLink, &ConnectSerial::portOpenFailed, this,
+            &GimbalController::reportPortOpenFailure);
     m_upgradeManager = new UpgradeManager(m_port, m_gimbal);
     m_visualManager = new VisualDeviceManager(m_port, m_gimbal);
     // Chooses the language from the system's country and loads it, so the
@@ -122,6 +125,27 @@ void GimbalController::initUpgrade()
 void GimbalController::refreshQueryInfoAndConnect()
 {
     m_serialLink->startDetectDeviceTimer();
+}
+
+void GimbalController::reportPortOpenFailure(const QString &portName,
+                                             QSerialPort::SerialPortError reason,
+                                             const QString &reasonText)
+{
+    // Busy or missing ports are part of searching; only a refused access
+    // needs the user, and once per port is enough. The box opens after the
+    // link's timer tick: a modal box inside it would stop the search.
+    if (reason != QSerialPort::PermissionError || m_reportedAccessProblems.contains(portName))
+        return;
+    m_reportedAccessProblems.insert(portName);
+    OrvDialogs::Request request;
+    request.kind = OrvDialogs::Kind::Warning;
+    request.title = tr("Error");
+    request.text = tr("The serial port %1 cannot be opened: %2.\n"
+                      "Another program may be using it, or your account may lack access to "
+                      "serial ports. On Linux, add yourself to the dialout group "
+                      "(sudo usermod -aG dialout $USER) and log in again.")
+                       .arg(portName, reasonText);
+    OrvDialogs::askLater(request);
 }
 
 void GimbalController::toastMessage(const QString &msg)

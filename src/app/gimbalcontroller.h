@@ -7,12 +7,13 @@
 #include "upgrade/upgrademanager.h"
 
 #include <QObject>
+#include <QSerialPort>
+#include <QSet>
 #include <QString>
 
 class ConnectSerial;
 class DatabaseBarcode;
 class QNetworkConfigurationManager;
-class QSerialPort;
 
 // The hub between the QML main window and the rest of the program, offered
 // to QML as the singleton "GimbalController". It builds and owns the
@@ -80,6 +81,9 @@ signals:
     void screenHeightChanged();
 
 private:
+    void reportPortOpenFailure(const QString &portName, QSerialPort::SerialPortError reason,
+                               const QString &reasonText);
+
     OrvGimbal *m_gimbal = nullptr;
     bool m_isUserAppUI = true;
     ConnectSerial *m_serialLink = nullptr;
@@ -93,6 +97,8 @@ private:
     DatabaseBarcode *m_database = nullptr;
     int m_screenWidth = 1280;
     int m_screenHeight = 720;
+    // Ports whose access problem the user has already been told about.
+    QSet<QString> m_reportedAccessProblems;
 };
 
 // The one controller, or null before QML has created it and after exit.

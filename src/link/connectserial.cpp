@@ -1,7 +1,6 @@
 #include "link/connectserial.h"
 
 #include "database/databasebarcode.h"
-#include "dialogs/dialogs.h"
 #include "link/linklogging.h"
 #include "link/orvgimbal.h"
 #include "link/serialportfilter.h"
@@ -146,20 +145,7 @@ bool ConnectSerial::openCandidate(const QString &name)
 void ConnectSerial::reportOpenFailure(const QString &name)
 {
     qDebug() << "串口打开失败 (cannot open serial port)" << name << m_port->errorString();
-    if (m_port->error() != QSerialPort::PermissionError || m_reportedAccessProblems.contains(name))
-        return;
-    m_reportedAccessProblems.insert(name);
-    // Told once per port, and never from inside this timer tick: a modal box
-    // here would stop the search while it is open.
-    OrvDialogs::Request request;
-    request.kind = OrvDialogs::Kind::Warning;
-    request.title = tr("Error");
-    request.text = tr("The serial port %1 cannot be opened: %2.\n"
-                      "Another program may be using it, or your account may lack access to "
-                      "serial ports. On Linux, add yourself to the dialout group "
-                      "(sudo usermod -aG dialout $USER) and log in again.")
-                       .arg(name, m_port->errorString());
-    OrvDialogs::askLater(request);
+    emit portOpenFailed(name, m_port->error(), m_port->errorString());
 }
 
 void ConnectSerial::start_connect_hw()

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QObject>
 #include <QSerialPort>
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -55,6 +54,11 @@ public:
 
 signals:
     void receiveOneMsg(Camera_Cmd_Message_Typedef msg);
+    // A candidate port that could not be opened, with the port's error and
+    // its text; emitted at every attempt, so whoever tells the user decides
+    // how often to do so.
+    void portOpenFailed(const QString &portName, QSerialPort::SerialPortError reason,
+                        const QString &reasonText);
 
 public slots:
     void receiveData();
@@ -96,6 +100,4 @@ private:
     // never closes a port that was opened after the error.
     quint64 m_openCount = 0;
     bool m_lossPending = false;
-    // Ports whose permission problem the user has already been told about.
-    QSet<QString> m_reportedAccessProblems;
 };

@@ -3,10 +3,13 @@
 #include "config/settingkeys.h"
 #include "toast/stoast.h"
 #include "config/configsettings.h"
-#include "dialogs/dialogs.h"
+#include "dialogscript.h"
+#include "emulatorfixture.h"
+#include "postedevents.h"
 #include "protocol/utils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QQmlApplicationEngine>
@@ -47,6 +50,7 @@ private slots:
     void addressSettingRevealsOnlyAddresses_data();
     void addressSettingRevealsOnlyAddresses();
     void initUpgradeWiresDownloadsOnce();
+    void refusedPortIsReportedOncePerPort();
     void engineOwnsTheControllerAndRetranslates();
 
 private:
@@ -174,31 +178,72 @@ void TestGimbalController::initUpgradeWiresDownloadsOnce()
     QCOMPARE(controller.property("upgradeManager").value<QObject *>(),
              static_cast<QObject *>(controller.upgradeManager()));
 
-    // A download that is no firmware file gets one refusal box per delivery.
+    // A download that is no firmware file gets one refusal box per delivery;
+    // the script fails the test at any box it does not expect.
     const QString refusal = QStringLiteral(
         "Incorrect file content, there is no valid header information in the file!");
-    int refusals = 0;
-    OrvDialogs::setResponder([&](const OrvDialogs::Request &request) {
-        refusals += request.text == refusal;
-        return OrvDialogs::Answer();
-    });
-    struct RestoreDialogs {
-        ~RestoreDialogs() { OrvDialogs::setResponder({}); }
-    } restore;
     const QByteArray download("not a firmware file");
-
-    // Not wired before the upgrade page asks for it.
-    emit controller.networkManager()->downloadFinishedFirmware(download);
-    QTest::qWait(50);
-    QCOMPARE(refusals, 0);
+    {
+        // Not wired before the upgrade page asks for it.
+        DialogScript dialogs;
+        emit controller.networkManager()->downloadFinishedFirmware(download);
+        QVERIFY(handlePostedEvents());
+        QVERIFY(dialogs.shown().isEmpty());
+    }
 
     // Shown twice, wired once: the file is read once.
+    DialogScript dialogs;
+    dialogs.expect(OrvDialogs::Kind::Information, refusal);
     controller.initUpgrade();
     controller.initUpgrade();
     emit controller.networkManager()->downloadFinishedFirmware(download);
-    QTRY_COMPARE(refusals, 1);
-    QTest::qWait(50);
-    QCOMPARE(refusals, 1);
+    QVERIFY(dialogs.waitUntilDone());
+    QVERIFY(handlePostedEvents());
+    QCOMPARE(dialogs.shown().size(), 1);
+}
+
+void TestGimbalController::refusedPortIsReportedOncePerPort()
+{
+    // Files nobody, not even root, may open for writing: to the link they
+    // are ports whose access is refused.
+    const QStringList forbidden{ QStringLiteral("/proc/sys/kernel/osrelease"),
+                                 QStringLiteral("/proc/sys/kernel/ostype") };
+    for (const QString &path : forbidden) {
+        QFile probe(path);
+        if (!QFile::exists(path) || probe.open(QIODevice::ReadWrite))
+            QSKIP("no file here refuses write access");
+    }
+    EmulatorFixture ports;
+    for (const QString &path : forbidden)
+        ports.declarePath(path);
+
+    DialogScript dialogs;
+    for (const QString &path : forbidden) {
+        dialogs.expectContaining(OrvDialogs::Kind::Warning,
+                                 QStringLiteral("The serial port %1 cannot be opened").arg(path));
+    }
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    struct RestoreHandler {
+        QtMessageHandler handler;
+        ~RestoreHandler() { qInstallMessageHandler(handler); }
+    } restore{ previous };
+
+    GimbalController controller;
+    QVERIFY(dialogs.waitUntilDone());
+    for (const OrvDialogs::Request &box : dialogs.shown()) {
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QVERIFY(box.text.contains(QStringLiteral("dialout")));
+    }
+
+    // The search keeps coming back to both ports; the user is not told again.
+    const auto attempts = [] {
+        return messages.filter(QStringLiteral("cannot open serial port")).size();
+    };
+    const int attemptsSoFar = attempts();
+    QTRY_VERIFY_WITH_TIMEOUT(attempts() >= attemptsSoFar + 2 * forbidden.size(), 5000);
+    QVERIFY(handlePostedEvents());
+    QCOMPARE(dialogs.shown().size(), forbidden.size());
 }
 
 void TestGimbalController::engineOwnsTheControllerAndRetranslates()

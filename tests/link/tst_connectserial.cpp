@@ -6,11 +6,10 @@
 #include "emulatorfixture.h"
 #include "linkfixture.h"
 
-#include "dialogs/dialogs.h"
-
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -74,7 +73,6 @@ class TestConnectSerial : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void cleanup();
     void handshake_data();
     void handshake();
     void serialNumber_data();
@@ -90,7 +88,7 @@ private slots:
     void halfFrameBeforeUnplug();
     void restartWhileConnected();
     void staysConnectedWhileIdle();
-    void permissionDeniedIsReported();
+    void permissionDeniedIsSignalled();
 
 private:
     // One records database per process, as in the application.
@@ -99,17 +97,13 @@ private:
 
 void TestConnectSerial::initTestCase()
 {
+    qRegisterMetaType<QSerialPort::SerialPortError>();
     m_database = std::make_unique<DatabaseBarcode>();
 }
 
 void TestConnectSerial::cleanupTestCase()
 {
     m_database.reset();
-}
-
-void TestConnectSerial::cleanup()
-{
-    OrvDialogs::setResponder({});
 }
 
 void TestConnectSerial::handshake_data()
@@ -482,7 +476,7 @@ void TestConnectSerial::staysConnectedWhileIdle()
     QVERIFY(f.signalsSeen.isEmpty());
 }
 
-void TestConnectSerial::permissionDeniedIsReported()
+void TestConnectSerial::permissionDeniedIsSignalled()
 {
     // A file nobody, not even root, may open for writing.
     const QString forbidden = QStringLiteral("/proc/sys/kernel/osrelease");
@@ -490,29 +484,28 @@ void TestConnectSerial::permissionDeniedIsReported()
     if (!QFile::exists(forbidden) || probe.open(QIODevice::ReadWrite))
         QSKIP("no file here refuses write access");
 
-    QList<OrvDialogs::Request> boxes;
-    OrvDialogs::setResponder([&boxes](const OrvDialogs::Request &request) {
-        boxes << request;
-        return OrvDialogs::Answer{};
-    });
     EmulatorFixture emulators;
     emulators.declarePath(forbidden);
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
+    QSignalSpy failures(&f.link, &ConnectSerial::portOpenFailed);
     f.link.startDetectDeviceTimer();
 
-    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, kFound);
-    QCOMPARE(boxes.first().kind, OrvDialogs::Kind::Warning);
-    QVERIFY(boxes.first().text.contains(forbidden));
-    QVERIFY(boxes.first().text.contains(QStringLiteral("dialout")));
+    // Every attempt is reported with the port's own reason; how often to
+    // tell the user is the receiver's business.
+    QTRY_VERIFY_WITH_TIMEOUT(failures.size() >= 2, 2 * kFound);
+    for (const QList<QVariant> &failure : qAsConst(failures)) {
+        QCOMPARE(failure.at(0).toString(), forbidden);
+        QCOMPARE(failure.at(1).value<QSerialPort::SerialPortError>(),
+                 QSerialPort::PermissionError);
+        QVERIFY(!failure.at(2).toString().isEmpty());
+    }
+    QVERIFY(!f.port.isOpen());
 
-    // Told once, however often the search comes back to the port, and the
-    // search goes on to the next port.
+    // The search goes on to the next port.
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
     QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
-    device.unplug();
-    QTest::qWait(1000);
-    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(f.gimbal.gimbalSerialPort(), device.path());
 }
 
 QTEST_MAIN(TestConnectSerial)
