@@ -18,6 +18,7 @@
 #include "link/connectserial.h"
 #include "link/declaredserialports.h"
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 #include "protocol/utils.h"
 #include "upgrade/serialbootloaderwoker.h"
 
@@ -55,7 +56,7 @@ public:
         const QString path = m_dir.filePath(QStringLiteral("ka420"));
         qputenv(kExtraSerialPortsVariable, (path + QStringLiteral("=04D9:B534")).toLocal8Bit());
         m_device.identity().workingMode = 1;
-        m_device.identity().deviceType = 16;
+        m_device.identity().deviceType = kMakerGimbalType;
         m_bootloader = EmulatedBootloader::of(m_device);
         m_device.plugIn(path);
         QObject::connect(&m_link, &ConnectSerial::receiveOneMsg, &m_worker,

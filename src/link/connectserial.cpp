@@ -4,8 +4,10 @@
 #include "link/linklogging.h"
 #include "link/orvgimbal.h"
 #include "link/serialportfilter.h"
+#include "protocol/byteorder.h"
 #include "protocol/cameracmd.h"
 #include "protocol/commands.h"
+#include "protocol/devicetable.h"
 #include "protocol/framebuilder.h"
 #include "protocol/frameparser.h"
 #include "protocol/serialnumber.h"
@@ -28,22 +30,7 @@ constexpr u8 kGimbalSerialWritten = 0x07;
 constexpr u8 kGimbalSerialQuery = 0x08;
 constexpr u8 kFocusSerialCommand = 0x15;
 constexpr u8 kFocusSerialQuery = 0x0F;
-constexpr uchar kFocusMotorType = 18;
 constexpr uchar kBootLoaderMode = 1;
-
-quint32 littleEndian32(const u8 *bytes)
-{
-    return quint32(bytes[0]) | (quint32(bytes[1]) << 8) | (quint32(bytes[2]) << 16)
-        | (quint32(bytes[3]) << 24);
-}
-
-QString versionText(quint32 version)
-{
-    return QStringLiteral("V%1.%2.%3")
-        .arg(version / 1000000)
-        .arg(version / 1000 % 1000)
-        .arg(version % 1000);
-}
 
 } // namespace
 
@@ -285,7 +272,7 @@ void ConnectSerial::CMD_Send_Connect()
 void ConnectSerial::sendQuerySerialNumber()
 {
     Camera_Cmd_Message_Typedef msg;
-    if (m_gimbal->deviceType() == kFocusMotorType) {
+    if (isFocusMotorType(m_gimbal->deviceType())) {
         const u8 payload[1] = { kFocusSerialQuery };
         Cmd_15_Ffw_FuncF_Encode(&msg, payload);
     } else {
@@ -331,7 +318,7 @@ void ConnectSerial::orvGimbalConnected(const Camera_Cmd_Message_Typedef &msg)
     emit gimbal.gimbalStyleChanged();
     gimbal.m_deviceType = msg.data[3];
     emit gimbal.deviceTypeChanged();
-    gimbal.setVersion(versionText(littleEndian32(&msg.data[4])));
+    gimbal.setVersion(formatVersionStr(uint32FromBytes(&msg.data[4])));
     sendQuerySerialNumber();
 }
 

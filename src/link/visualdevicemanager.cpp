@@ -1,13 +1,15 @@
 #include "link/visualdevicemanager.h"
 
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 #include "protocol/utils.h"
 
 namespace {
 
-// The imaginary device: the partner's gimbal RK-M5 (category 16, type 17).
+// The imaginary device: the partner's gimbal RK-M5, in a category that adds
+// no brand to its name.
 constexpr uchar kSimulatedCategory = 16;
-constexpr uchar kSimulatedDeviceType = 17;
+constexpr uchar kSimulatedDeviceType = kPartnerGimbalType;
 
 } // namespace
 

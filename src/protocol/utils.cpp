@@ -1,5 +1,8 @@
 #include "protocol/utils.h"
 
+#include "protocol/devicetable.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 
 Utils *Utils::_utils = nullptr;
@@ -27,30 +30,26 @@ QString Utils::gimbalStyleName(int category, int type)
     QString text;
     if (category == 1 || category == 17)
         text += QStringLiteral("Orv");
-    switch (type) {
-    case 1:
-        text += tr("Dovrel-K");
-        break;
-    case 2:
-        text += tr("Dovrel-R");
-        break;
-    case 3:
-        text += tr("220");
-        break;
-    case 4:
-        text += tr("320");
-        break;
-    case 16:
-        text += tr("420");
-        break;
-    case 17:
-        text += tr("RK-M5");
-        break;
-    case 18:
-        text += tr("LP-7C");
-        break;
-    default:
-        break;
+    if (const OrvDeviceModel *model = orvDeviceModel(type)) {
+        text += QCoreApplication::translate("Utils", model->modelName);
+    } else {
+        // Earlier models, which this application only names.
+        switch (type) {
+        case 1:
+            text += tr("Dovrel-K");
+            break;
+        case 2:
+            text += tr("Dovrel-R");
+            break;
+        case 3:
+            text += tr("220");
+            break;
+        case 4:
+            text += tr("320");
+            break;
+        default:
+            break;
+        }
     }
     qDebug() << "====产品类别=====" << category << "产品类型" << type << "====" << text;
     if (type == 0 || category == 0 || text.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/byteorder.h"
 #include "protocol/protocoltypes.h"
 
 #include <QByteArray>
@@ -26,12 +27,6 @@ constexpr u8 kModeDevelopmentFirmware = 1;
 // A "fw_use" image is written above the boot loader's own first 2 KiB; a
 // "fw_dev" image from address 0.
 constexpr u32 kUserImageBase = 0x800;
-
-// The four bytes of v, low byte first.
-QByteArray uint32ToBytes(u32 v);
-u32 uint32FromBytes(const u8 *bytes);
-// "V%1.%2.%3" of v / 1000000, v / 1000 % 1000 and v % 1000.
-QString formatVersionStr(uint v);
 
 QByteArray modeSwitchPayload(u8 mode);
 QByteArray getInfoPayload();

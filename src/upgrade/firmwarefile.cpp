@@ -1,5 +1,7 @@
 #include "upgrade/firmwarefile.h"
 
+#include "protocol/byteorder.h"
+
 #include <cstring>
 
 namespace OrvFirmwareFile {
@@ -56,19 +58,14 @@ u16 readU16(const uchar *p)
     return u16(p[0] | (p[1] << 8));
 }
 
-u32 readU32(const uchar *p)
-{
-    return u32(p[0]) | (u32(p[1]) << 8) | (u32(p[2]) << 16) | (u32(p[3]) << 24);
-}
-
 Descriptor readDescriptor(const uchar *p)
 {
     Descriptor descriptor;
     descriptor.present = p[0] == 1;
-    descriptor.imageOffset = readU32(p + 1);
+    descriptor.imageOffset = uint32FromBytes(p + 1);
     descriptor.imageUnits = readU16(p + 5);
-    descriptor.imageVersion = readU32(p + 7);
-    descriptor.checkWord = readU32(p + 11);
+    descriptor.imageVersion = uint32FromBytes(p + 7);
+    descriptor.checkWord = uint32FromBytes(p + 11);
     descriptor.reserved = p[15];
     return descriptor;
 }
@@ -105,7 +102,7 @@ Contents read(const uchar *data, qint64 size, int descriptorCount)
 
     if (size < minimumSize(contents.descriptorCount))
         return contents;
-    contents.packageVersion = readU32(data + kPackageVersionOffset);
+    contents.packageVersion = uint32FromBytes(data + kPackageVersionOffset);
     bool imagesWithin = true;
     for (int k = 0; k < contents.descriptorCount; ++k) {
         const Descriptor descriptor =

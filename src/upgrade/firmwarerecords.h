@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/devicetable.h"
 #include "protocol/protocoltypes.h"
 
 #include <QPair>
@@ -25,9 +26,6 @@ constexpr int kGimbalBoardCount = 7;
 // gimbal boards).
 constexpr int kFocusMotorIndex = 7;
 constexpr int kBoardRecordCount = 8;
-
-// The device type a focus motor reports in its connect reply.
-constexpr u8 kFocusMotorDeviceType = 18;
 
 // The last firmware file the worker parsed.
 struct FileFWInformation

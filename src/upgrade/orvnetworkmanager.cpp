@@ -3,6 +3,7 @@
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 #include "upgrade/appinfobean.h"
 #include "upgrade/firmwarefile.h"
 #include "upgrade/gimbalupgradebean.h"
@@ -100,16 +101,8 @@ OrvNetworkManager::~OrvNetworkManager()
 
 QString OrvNetworkManager::devicePath(int deviceType)
 {
-    switch (deviceType) {
-    case 16:
-        return QStringLiteral("/ka420");
-    case 17:
-        return QStringLiteral("/rk-m5");
-    case 18:
-        return QStringLiteral("/focus");
-    default:
-        return QString();
-    }
+    const OrvDeviceModel *model = orvDeviceModel(deviceType);
+    return model ? QString::fromLatin1(model->serverPath) : QString();
 }
 
 QString OrvNetworkManager::percentText(double fraction)
@@ -165,13 +158,14 @@ void OrvNetworkManager::httpReadyRead(QNetworkReply *reply)
 
 void OrvNetworkManager::downloadDeviceFirmware()
 {
-    const QString path = devicePath(m_gimbal ? m_gimbal->deviceType() : 0);
-    if (path == QLatin1String("/rk-m5"))
+    const int type = m_gimbal ? m_gimbal->deviceType() : 0;
+    if (type == kPartnerGimbalType)
         startDownload(setting(OrvSettingKeys::Rkm5FirmwareUrl));
-    else if (path == QLatin1String("/focus"))
+    else if (type == kFocusMotorDeviceType)
         startDownload(setting(OrvSettingKeys::FocusFirmwareUrl));
     else
-        startDownload(setting(OrvSettingKeys::UpdateServerUrl) + QLatin1String("/download") + path);
+        startDownload(setting(OrvSettingKeys::UpdateServerUrl) + QLatin1String("/download")
+                      + devicePath(type));
 }
 
 void OrvNetworkManager::downloadFile(const QString &httpUrlString)

@@ -59,8 +59,8 @@ public:
 
     bool isDownloading() const { return !m_downloadReply.isNull(); }
 
-    // "/ka420", "/rk-m5" or "/focus" for the device types 16, 17 and 18;
-    // empty for any other.
+    // The device type's path on the update server (such as "/ka420"); empty
+    // for a type the device table does not know.
     static QString devicePath(int deviceType);
     // `fraction` taken to three decimals, as a percentage with at most one
     // decimal: 0.5714 gives "57.1%", 1 gives "100%".

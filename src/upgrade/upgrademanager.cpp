@@ -56,9 +56,6 @@ void writeVersion(OrvGimbal *gimbal, QString OrvGimbal::*member, void (OrvGimbal
 // ffw board (bit 6) is an accessory that may be absent.
 constexpr u8 kRequiredBoardsMask = 0x3F;
 
-constexpr uchar kMakerGimbalType = 16;
-constexpr uchar kPartnerGimbalType = 17;
-
 // What the device model shows while no file is loaded.
 const QString kNoFileValue = QStringLiteral("--.--.--");
 

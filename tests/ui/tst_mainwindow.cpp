@@ -5,6 +5,7 @@
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
 #include "app/settingsmanager.h"
+#include "protocol/devicetable.h"
 #include "toast/stoast.h"
 #include "link/orvgimbal.h"
 
@@ -247,9 +248,12 @@ void TestMainWindow::connectPageShowsTheDevice_data()
     QTest::addColumn<QString>("serialShown");
     QTest::addColumn<QString>("picture");
 
-    QTest::newRow("maker's gimbal") << 16 << "BH68J8564" << "gimbal_product_420.png";
-    QTest::newRow("partner's gimbal") << 17 << "BH68J8564" << "gimbal_product_430.png";
-    QTest::newRow("focus motor") << 18 << "CK79L9575" << "focus_motor_product.png";
+    QTest::newRow("maker's gimbal") << int(kMakerGimbalType) << "BH68J8564"
+                                    << "gimbal_product_420.png";
+    QTest::newRow("partner's gimbal") << int(kPartnerGimbalType) << "BH68J8564"
+                                      << "gimbal_product_430.png";
+    QTest::newRow("focus motor") << int(kFocusMotorDeviceType) << "CK79L9575"
+                                 << "focus_motor_product.png";
     QTest::newRow("unknown device") << 5 << "BH68J8564" << "gimbal_product_420.png";
 }
 

@@ -13,6 +13,7 @@
 #include "config/settingkeys.h"
 #include "dialogs/dialogs.h"
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 #include "upgrade/orvnetworkmanager.h"
 #include "upgrade/upgrademanager.h"
 
@@ -211,9 +212,12 @@ void TestPages::deviceTypeShapesThePages_data()
     QTest::addColumn<QString>("serialShown");
     QTest::addColumn<bool>("focusMotor");
 
-    QTest::newRow("16 maker's gimbal") << 16 << "gimbal_product_420.png" << "BH68J8564" << false;
-    QTest::newRow("17 partner's gimbal") << 17 << "gimbal_product_430.png" << "BH68J8564" << false;
-    QTest::newRow("18 focus motor") << 18 << "focus_motor_product.png" << "CK79L9575" << true;
+    QTest::newRow("16 maker's gimbal") << int(kMakerGimbalType) << "gimbal_product_420.png"
+                                       << "BH68J8564" << false;
+    QTest::newRow("17 partner's gimbal") << int(kPartnerGimbalType) << "gimbal_product_430.png"
+                                         << "BH68J8564" << false;
+    QTest::newRow("18 focus motor") << int(kFocusMotorDeviceType) << "focus_motor_product.png"
+                                    << "CK79L9575" << true;
     QTest::newRow("other type") << 3 << "gimbal_product_420.png" << "BH68J8564" << false;
 }
 
@@ -398,7 +402,7 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     EmulatorFixture fixture;
     EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
     device.identity().workingMode = 1;
-    device.identity().deviceType = 16;
+    device.identity().deviceType = kMakerGimbalType;
     EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
     bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
@@ -428,7 +432,7 @@ void TestPages::upgradeFromLocalFileThroughButtons()
 
     OrvPackage package;
     package.type = QStringLiteral("fw_dev");
-    package.deviceCode = QStringLiteral("1010");
+    package.deviceCode = firmwareCodeOf(kMakerGimbalType);
     package.date = QStringLiteral("20240315093000");
     package.packageVersion = 3004005;
     for (int board : {0, 2})

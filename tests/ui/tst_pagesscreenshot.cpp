@@ -23,6 +23,7 @@
 #include "config/configsettings.h"
 #include "dialogs/dialogs.h"
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 
 #include "bootloaderemulation.h"
 #include "dialogscript.h"
@@ -175,7 +176,7 @@ void TestPagesScreenshot::connectPage()
     EmulatorFixture fixture;
     EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
     device.identity().workingMode = 2;
-    device.identity().deviceType = 16;
+    device.identity().deviceType = kMakerGimbalType;
     QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
              qPrintable(device.errorString()));
 
@@ -202,7 +203,7 @@ void TestPagesScreenshot::upgradePageMidway()
     EmulatorFixture fixture;
     EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
     device.identity().workingMode = 1;
-    device.identity().deviceType = 16;
+    device.identity().deviceType = kMakerGimbalType;
     EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
     bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
@@ -227,7 +228,7 @@ void TestPagesScreenshot::upgradePageMidway()
 
     OrvPackage package;
     package.type = QStringLiteral("fw_dev");
-    package.deviceCode = QStringLiteral("1010");
+    package.deviceCode = firmwareCodeOf(kMakerGimbalType);
     package.date = QStringLiteral("20240315093000");
     package.packageVersion = 3004005;
     for (int board : {0, 2})

@@ -29,8 +29,6 @@ private slots:
     void blockAddress_data();
     void blockAddress();
     void blockCommandIs268Bytes();
-    void versionText_data();
-    void versionText();
     void replies();
     void shortRepliesAreNotReplies();
 };
@@ -84,23 +82,6 @@ void TestBootloaderCommands::blockCommandIs268Bytes()
 
     QCOMPARE(boardFinishPayload(0, 1002003, 0), QByteArray::fromHex("0300134a0f0000000000"));
     QCOMPARE(allBoardsPayload(1002003), QByteArray::fromHex("04134a0f00"));
-}
-
-void TestBootloaderCommands::versionText_data()
-{
-    QTest::addColumn<uint>("version");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("1002003") << 1002003u << "V1.2.3";
-    QTest::newRow("2000001") << 2000001u << "V2.0.1";
-    QTest::newRow("0") << 0u << "V0.0.0";
-    QTest::newRow("largest") << 0xFFFFFFFFu << "V4294.967.295";
-}
-
-void TestBootloaderCommands::versionText()
-{
-    QFETCH(uint, version);
-    QFETCH(QString, text);
-    QCOMPARE(formatVersionStr(version), text);
 }
 
 void TestBootloaderCommands::replies()

@@ -9,6 +9,7 @@
 #include "link/orvgimbal.h"
 #include "protocol/cameracmd.h"
 #include "protocol/commands.h"
+#include "protocol/devicetable.h"
 #include "upgrade/bootloadercommands.h"
 #include "upgrade/firmwarefile.h"
 #include "upgrade/serialbootloaderwoker.h"
@@ -29,7 +30,7 @@ const QString kMismatch =
     QStringLiteral("Device does not match the file, please select another firmware!");
 
 QByteArray fileOf(const QList<int> &boards, const QString &type = QStringLiteral("fw_dev"),
-                  const QString &code = QStringLiteral("1010"), int units = 1)
+                  const QString &code = firmwareCodeOf(kMakerGimbalType), int units = 1)
 {
     OrvPackage package;
     package.type = type;
@@ -44,8 +45,7 @@ QByteArray fileOf(const QList<int> &boards, const QString &type = QStringLiteral
 
 void putU32(QByteArray *bytes, int offset, u32 value)
 {
-    for (int i = 0; i < 4; ++i)
-        (*bytes)[offset + i] = char((value >> (8 * i)) & 0xFF);
+    bytes->replace(offset, 4, uint32ToBytes(value));
 }
 
 // A worker with its device model, but no open port: nothing reaches a device.
@@ -122,43 +122,49 @@ void TestFirmwareFile::malformed_data()
     QTest::addColumn<QString>("message");
 
     const QByteArray good = fileOf({ 0 });
-    QTest::newRow("empty") << QByteArray() << 16 << kNoHeader;
-    QTest::newRow("five bytes") << QByteArray("fw_de") << 16 << kNoHeader;
-    QTest::newRow("header without descriptors") << good.left(300) << 16 << kNoHeader;
-    QTest::newRow("one byte short of seven descriptors") << good.left(367) << 16 << kNoHeader;
+    QTest::newRow("empty") << QByteArray() << int(kMakerGimbalType) << kNoHeader;
+    QTest::newRow("five bytes") << QByteArray("fw_de") << int(kMakerGimbalType) << kNoHeader;
+    QTest::newRow("header without descriptors")
+        << good.left(300) << int(kMakerGimbalType) << kNoHeader;
+    QTest::newRow("one byte short of seven descriptors")
+        << good.left(367) << int(kMakerGimbalType) << kNoHeader;
     QTest::newRow("focus file one byte short of its descriptor")
-        << fileOf({ 0 }, QStringLiteral("fw_dev"), QStringLiteral("1012")).left(271) << 18
-        << kNoHeader;
-    QTest::newRow("image cut one byte short") << good.left(good.size() - 1) << 16 << kNoHeader;
+        << fileOf({ 0 }, QStringLiteral("fw_dev"), firmwareCodeOf(kFocusMotorDeviceType)).left(271)
+        << int(kFocusMotorDeviceType) << kNoHeader;
+    QTest::newRow("image cut one byte short")
+        << good.left(good.size() - 1) << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray pastEnd = good;
     putU32(&pastEnd, 257, u32(good.size()));
-    QTest::newRow("image offset at the end") << pastEnd << 16 << kNoHeader;
+    QTest::newRow("image offset at the end") << pastEnd << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray wraps = good;
     putU32(&wraps, 257, 0xFFFFF800u);
-    QTest::newRow("image offset wraps around") << wraps << 16 << kNoHeader;
+    QTest::newRow("image offset wraps around") << wraps << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray empty = good;
     empty[256 + 5] = 0;
     empty[256 + 6] = 0;
-    QTest::newRow("present image of size 0") << empty << 16 << kNoHeader;
+    QTest::newRow("present image of size 0") << empty << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray huge = good;
     huge[256 + 5] = char(0xFF);
     huge[256 + 6] = char(0xFF);
-    QTest::newRow("image size 65535 units") << huge << 16 << kNoHeader;
+    QTest::newRow("image size 65535 units") << huge << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray absentBad = fileOf({ 0 });
     absentBad[256 + 16 * 3] = 1; // board 3 claims an image at offset 0 of size 0
-    QTest::newRow("second descriptor present, empty") << absentBad << 16 << kNoHeader;
+    QTest::newRow("second descriptor present, empty")
+        << absentBad << int(kMakerGimbalType) << kNoHeader;
 
     QByteArray upper = good;
     upper.replace(0, 6, "FW_DEV");
-    QTest::newRow("type text in capitals") << upper << 16 << kNoHeader;
-    QTest::newRow("gimbal file for the focus motor") << good << 18 << kMismatch;
+    QTest::newRow("type text in capitals") << upper << int(kMakerGimbalType) << kNoHeader;
+    QTest::newRow("gimbal file for the focus motor")
+        << good << int(kFocusMotorDeviceType) << kMismatch;
     QTest::newRow("RK-M5 file for a Ka420")
-        << fileOf({ 0 }, QStringLiteral("fw_use"), QStringLiteral("1011")) << 16 << kMismatch;
+        << fileOf({ 0 }, QStringLiteral("fw_use"), firmwareCodeOf(kPartnerGimbalType))
+        << int(kMakerGimbalType) << kMismatch;
 }
 
 void TestFirmwareFile::malformed()
@@ -279,8 +285,8 @@ void TestFirmwareFile::presenceAndNeed_data()
 
     const QString none = QStringLiteral("V0.0.0");
     QTest::newRow("boards 0 1 5, all on the device")
-        << fileOf({ 0, 1, 5 }, QStringLiteral("fw_dev"), QStringLiteral("1010"), 3) << 0x7F << 0x23
-        << 72u
+        << fileOf({ 0, 1, 5 }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType), 3)
+        << 0x7F << 0x23 << 72u
         << QStringList { "V1.0.0", "V1.0.1", none, none, none, "V1.0.5", none };
     QTest::newRow("board 5 in the file, not on the device")
         << fileOf({ 0, 5 }) << 0x5F << 0x21 << 8u
@@ -318,7 +324,8 @@ void TestFirmwareFile::presenceAndNeed()
 void TestFirmwareFile::focusMotorReadsDescriptorZeroOnly()
 {
     // Descriptors 1..6 would be broken for a gimbal; the motor never reads them.
-    QByteArray file = fileOf({ 0 }, QStringLiteral("fw_use"), QStringLiteral("1012"), 2);
+    QByteArray file
+        = fileOf({ 0 }, QStringLiteral("fw_use"), firmwareCodeOf(kFocusMotorDeviceType), 2);
     file[256 + 16] = 1;
     putU32(&file, 256 + 17, 0xFFFFFFF0u);
 

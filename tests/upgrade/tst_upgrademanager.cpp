@@ -12,6 +12,7 @@
 #include "dialogs/dialogs.h"
 #include "link/connectserial.h"
 #include "link/orvgimbal.h"
+#include "protocol/devicetable.h"
 #include "protocol/utils.h"
 #include "upgrade/bootloadercommands.h"
 #include "upgrade/serialbootloaderwoker.h"
@@ -98,11 +99,6 @@ QStringList repeated(int count, const QString &text)
     for (int i = 0; i < count; ++i)
         list << text;
     return list;
-}
-
-QString codeOf(int deviceType)
-{
-    return QString::number(1010 + deviceType - 16);
 }
 
 QStringList boardTexts(const OrvGimbal &g, char kind)
@@ -311,13 +307,14 @@ void TestUpgradeManager::upgradeFromLocalFile_data()
     QTest::addColumn<QString>("style");
 
     QTest::newRow("Ka420, boards 0 1 5, development")
-        << 16 << "fw_dev" << QList<BoardSpec> { { 0, 1 }, { 1, 2 }, { 5, 1 } } << "Dev firmware";
+        << int(kMakerGimbalType) << "fw_dev" << QList<BoardSpec> { { 0, 1 }, { 1, 2 }, { 5, 1 } }
+        << "Dev firmware";
     QTest::newRow("RK-M5, all seven boards, user")
-        << 17 << "fw_use"
+        << int(kPartnerGimbalType) << "fw_use"
         << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
         << "User firmware";
-    QTest::newRow("LP-7C focus motor") << 18 << "fw_use" << QList<BoardSpec> { { 0, 2 } }
-                                       << "User firmware";
+    QTest::newRow("LP-7C focus motor") << int(kFocusMotorDeviceType) << "fw_use"
+                                       << QList<BoardSpec> { { 0, 2 } } << "User firmware";
 }
 
 void TestUpgradeManager::upgradeFromLocalFile()
@@ -346,7 +343,7 @@ void TestUpgradeManager::upgradeFromLocalFile()
         }
     }
 
-    const OrvPackage package = packageOf(boards, fileType, codeOf(deviceType));
+    const OrvPackage package = packageOf(boards, fileType, firmwareCodeOf(deviceType));
     QDir(m_dir->path()).mkpath(QStringLiteral("firmware"));
     const QString path = m_dir->path() + QStringLiteral("/firmware/package.orv");
     QFile file(path);
@@ -403,8 +400,8 @@ void TestUpgradeManager::upgradeFromDownloadedBytes()
 {
     ManagerRig rig(16);
     QVERIFY(rig.connectAndShowPage());
-    const OrvPackage package =
-        packageOf({ { 2, 1 }, { 6, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"));
+    const OrvPackage package = packageOf({ { 2, 1 }, { 6, 1 } }, QStringLiteral("fw_dev"),
+                                         firmwareCodeOf(kMakerGimbalType));
 
     rig.manager.receiveFirmwareBytes(buildOrvFile(package));
     QVERIFY(rig.dialogs.shown.isEmpty());
@@ -431,8 +428,8 @@ void TestUpgradeManager::refusedFileTakesBackStart_data()
     QTest::addColumn<QByteArray>("refused");
     QTest::addColumn<QString>("message");
 
-    const QByteArray otherDevice =
-        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), QStringLiteral("1011")));
+    const QByteArray otherDevice = buildOrvFile(
+        packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), firmwareCodeOf(kPartnerGimbalType)));
     QTest::newRow("download for another device") << "bytes" << otherDevice << kWrongDevice;
     QTest::newRow("local file for another device") << "file" << otherDevice << kWrongDevice;
     QTest::newRow("download without header") << "bytes" << QByteArray(600, 'x') << kNoHeader;
@@ -447,8 +444,8 @@ void TestUpgradeManager::refusedFileTakesBackStart()
 
     ManagerRig rig(16);
     QVERIFY(rig.connectAndShowPage());
-    rig.manager.receiveFirmwareBytes(
-        buildOrvFile(packageOf({ { 0, 1 }, { 3, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    rig.manager.receiveFirmwareBytes(buildOrvFile(packageOf(
+        { { 0, 1 }, { 3, 1 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType))));
     QCOMPARE(rig.manager.canStartUpgrade(), true);
     QCOMPARE(rig.gimbal.fileExistTag(), uchar(0x09));
 
@@ -486,10 +483,10 @@ void TestUpgradeManager::refusalDuringUpgradeKeepsItsFile()
 {
     ManagerRig rig(16);
     QVERIFY(rig.connectAndShowPage());
-    rig.manager.receiveFirmwareBytes(
-        buildOrvFile(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
-    const QByteArray other =
-        buildOrvFile(packageOf({ { 1, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010")));
+    rig.manager.receiveFirmwareBytes(buildOrvFile(
+        packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType))));
+    const QByteArray other = buildOrvFile(
+        packageOf({ { 1, 1 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType)));
     bool delivered = false;
     QStringList fileVersionsDuringUpgrade;
     QObject::connect(&rig.gimbal, &OrvGimbal::upgradeProgressValueChanged, &rig.manager,
@@ -550,8 +547,8 @@ void TestUpgradeManager::failureGivesTheButtonsBack()
         faults.unplugAfterBlocks = 10;
     }
     if (fault != QLatin1String("noFile"))
-        rig.manager.receiveFirmwareBytes(buildOrvFile(
-            packageOf({ { 0, 1 }, { 1, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+        rig.manager.receiveFirmwareBytes(buildOrvFile(packageOf(
+            { { 0, 1 }, { 1, 2 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType))));
     if (fault == QLatin1String("closedPort")) {
         rig.link.cancelDetectDeviceTimer();
         rig.port.close();
@@ -581,12 +578,12 @@ void TestUpgradeManager::boardReport_data()
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("missingBox");
 
-    QTest::newRow("Ka420, all seven boards") << 16 << 0x7F << false;
-    QTest::newRow("Ka420, no ffw board") << 16 << 0x3F << false;
-    QTest::newRow("Ka420, ccu missing") << 16 << 0x5F << true;
-    QTest::newRow("RK-M5, gcu missing") << 17 << 0x7E << true;
-    QTest::newRow("LP-7C") << 18 << 0x01 << false;
-    QTest::newRow("LP-7C, image bit clear") << 18 << 0x00 << false;
+    QTest::newRow("Ka420, all seven boards") << int(kMakerGimbalType) << 0x7F << false;
+    QTest::newRow("Ka420, no ffw board") << int(kMakerGimbalType) << 0x3F << false;
+    QTest::newRow("Ka420, ccu missing") << int(kMakerGimbalType) << 0x5F << true;
+    QTest::newRow("RK-M5, gcu missing") << int(kPartnerGimbalType) << 0x7E << true;
+    QTest::newRow("LP-7C") << int(kFocusMotorDeviceType) << 0x01 << false;
+    QTest::newRow("LP-7C, image bit clear") << int(kFocusMotorDeviceType) << 0x00 << false;
 }
 
 void TestUpgradeManager::boardReport()

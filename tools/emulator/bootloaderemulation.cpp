@@ -2,6 +2,8 @@
 
 #include "emulatordevice.h"
 
+#include "protocol/byteorder.h"
+
 #include <QTimer>
 
 namespace {
@@ -16,26 +18,12 @@ constexpr int kBlockSize = 256;
 constexpr int kBlockPayloadSize = 2 + 4 + kBlockSize;
 constexpr int kFrameOverhead = 6;
 
-void appendU32(QByteArray *bytes, quint32 value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes->append(char((value >> shift) & 0xFF));
-}
-
-quint32 readU32(const QByteArray &bytes, int offset)
-{
-    quint32 value = 0;
-    for (int i = 0; i < 4; ++i)
-        value |= quint32(quint8(bytes.at(offset + i))) << (8 * i);
-    return value;
-}
-
 QByteArray statusReply(quint8 function, quint8 board, quint32 word, bool accepted)
 {
     QByteArray payload;
     payload.append(char(function));
     payload.append(char(board));
-    appendU32(&payload, word);
+    payload.append(uint32ToBytes(word));
     payload.append(char(accepted ? 1 : 0));
     return payload;
 }
@@ -112,14 +100,14 @@ QByteArray EmulatedBootloader::infoReply() const
     payload.append(char(kGetInfo));
     if (m_device.identity().isFocusMotor()) {
         payload.append(char(boardMask & 1));
-        appendU32(&payload, hardVersions[0]);
-        appendU32(&payload, softVersions[0]);
+        payload.append(uint32ToBytes(hardVersions[0]));
+        payload.append(uint32ToBytes(softVersions[0]));
         return payload;
     }
     payload.append(char(boardMask));
     for (int k = 0; k < kBoardCount; ++k) {
-        appendU32(&payload, hardVersions[k]);
-        appendU32(&payload, softVersions[k]);
+        payload.append(uint32ToBytes(hardVersions[k]));
+        payload.append(uint32ToBytes(softVersions[k]));
     }
     return payload;
 }
@@ -129,7 +117,7 @@ void EmulatedBootloader::receiveBlock(const EmulatorFrame &frame)
     if (frame.payload.size() != kBlockPayloadSize)
         return;
     const int board = quint8(frame.payload.at(1));
-    const quint32 address = readU32(frame.payload, 2);
+    const quint32 address = uint32FromBytes(frame.payload, 2);
     const int block = address >= m_base ? int((address - m_base) / kBlockSize) : -1;
     ++m_blockCommands;
 
@@ -191,7 +179,7 @@ void EmulatedBootloader::receiveBoardFinish(const EmulatorFrame &frame)
     if (frame.payload.size() < 10)
         return;
     const int board = quint8(frame.payload.at(1));
-    const quint32 version = readU32(frame.payload, 2);
+    const quint32 version = uint32FromBytes(frame.payload, 2);
     bool accepted = boardIsComplete(board);
     if (accepted && board == faults.rejectFinishOfBoard
         && m_finishRejectionsDone.value(board) < faults.rejectFinishTimes) {
@@ -211,7 +199,7 @@ void EmulatedBootloader::receiveAllBoards(const EmulatorFrame &frame)
         return;
     QByteArray payload;
     payload.append(char(kAllBoards));
-    appendU32(&payload, readU32(frame.payload, 1));
+    payload.append(uint32ToBytes(uint32FromBytes(frame.payload, 1)));
     reply(frame, { { kCommand, payload } });
 }
 
@@ -245,7 +233,7 @@ void EmulatedBootloader::sendUnsolicitedReply(quint8 function, quint8 board, boo
     QByteArray payload;
     if (function == kAllBoards) {
         payload.append(char(kAllBoards));
-        appendU32(&payload, 2000000);
+        payload.append(uint32ToBytes(2000000));
     } else {
         payload = statusReply(function, board, 0, accepted);
     }

@@ -2,6 +2,8 @@
 
 #include "emulatordevice.h"
 
+#include "protocol/byteorder.h"
+
 QByteArray ConnectFamily::replyPayload(const EmulatorDevice &device)
 {
     const EmulatorIdentity &id = device.identity();
@@ -10,8 +12,7 @@ QByteArray ConnectFamily::replyPayload(const EmulatorDevice &device)
     payload.append(char(id.workingMode));
     payload.append(char(id.category));
     payload.append(char(id.deviceType));
-    for (int shift = 0; shift < 32; shift += 8)
-        payload.append(char((id.version >> shift) & 0xFF));
+    payload.append(uint32ToBytes(id.version));
     return payload;
 }
 

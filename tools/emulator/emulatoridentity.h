@@ -1,22 +1,22 @@
 #pragma once
 
+#include "protocol/devicetable.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
 // What the emulated device reports about itself.
 struct EmulatorIdentity {
-    static constexpr quint8 kFocusMotorType = 18;
-
     quint8 workingMode = 2;  // 1 = boot loader; anything else = normal mode
     quint8 category = 17;
-    quint8 deviceType = 16;  // 16 Ka420, 17 RK-M5, 18 LP-7C
+    quint8 deviceType = kMakerGimbalType;  // a row of the device table
     quint32 version = 1002067;
     // Serial-number date bytes: year within the century, month, day, hour,
     // minute, second. The gimbal answers 0x14/0x08 with them, the focus
     // motor 0x15/0x0F.
     QByteArray serialDate = QByteArray("\x14\x05\x11\x0e\x1e\x2d", 6);
 
-    bool isFocusMotor() const { return deviceType == kFocusMotorType; }
+    bool isFocusMotor() const { return isFocusMotorType(deviceType); }
 };
 
 // Faults a test can switch on. Every reply the device sends passes through

@@ -6,6 +6,8 @@
 
 #include "emulatordevice.h"
 
+#include "protocol/devicetable.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -58,6 +60,17 @@ bool parseSerialDate(const QString &text, QByteArray *bytes)
     return true;
 }
 
+// "16 Ka420, 17 RK-M5, ..." from the device table.
+QString deviceTypesHelp()
+{
+    int count = 0;
+    const OrvDeviceModel *models = orvDeviceModels(&count);
+    QStringList rows;
+    for (int i = 0; i < count; ++i)
+        rows << QStringLiteral("%1 %2").arg(models[i].type).arg(QLatin1String(models[i].productName));
+    return rows.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,8 +87,9 @@ int main(int argc, char *argv[])
         QStringLiteral("Symbolic link to publish the terminal at (required)."),
         QStringLiteral("path"));
     const QCommandLineOption typeOption(QStringLiteral("type"),
-        QStringLiteral("Device type: 16 Ka420, 17 RK-M5, 18 LP-7C focus motor (default 16)."),
-        QStringLiteral("n"), QStringLiteral("16"));
+        QStringLiteral("Device type: %1 (default %2).")
+            .arg(deviceTypesHelp(), QString::number(kMakerGimbalType)),
+        QStringLiteral("n"), QString::number(kMakerGimbalType));
     const QCommandLineOption categoryOption(QStringLiteral("category"),
         QStringLiteral("Category byte of the connect reply (default 17)."),
         QStringLiteral("n"), QStringLiteral("17"));

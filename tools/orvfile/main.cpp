@@ -5,6 +5,8 @@
 
 #include "orvfilewriter.h"
 
+#include "protocol/devicetable.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -23,14 +25,15 @@ bool parseNumber(const QString &text, quint32 *value)
 }
 
 // "BOARD:FILE:VERSION[:CHECKWORD]"
-bool parseImage(const QString &spec, OrvBoardImage *board, QString *error)
+bool parseImage(const QString &argument, OrvBoardImage *board, QString *error)
 {
-    const QStringList parts = spec.split(QLatin1Char(':'));
+    const QStringList parts = argument.split(QLatin1Char(':'));
     quint32 id = 0;
     if (parts.size() < 3 || parts.size() > 4 || !parseNumber(parts.at(0), &id)
         || !parseNumber(parts.at(2), &board->version)
         || (parts.size() == 4 && !parseNumber(parts.at(3), &board->checkWord))) {
-        *error = QStringLiteral("bad --image %1 (want BOARD:FILE:VERSION[:CHECKWORD])").arg(spec);
+        *error
+            = QStringLiteral("bad --image %1 (want BOARD:FILE:VERSION[:CHECKWORD])").arg(argument);
         return false;
     }
     board->board = int(id);
@@ -41,6 +44,19 @@ bool parseImage(const QString &spec, OrvBoardImage *board, QString *error)
     }
     board->image = file.readAll();
     return true;
+}
+
+// "1010 Ka420, 1011 RK-M5, ..." from the device table.
+QString deviceCodesHelp()
+{
+    int count = 0;
+    const OrvDeviceModel *models = orvDeviceModels(&count);
+    QStringList rows;
+    for (int i = 0; i < count; ++i) {
+        rows << QStringLiteral("%1 %2").arg(QLatin1String(models[i].firmwareCode),
+                                            QLatin1String(models[i].productName));
+    }
+    return rows.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -56,14 +72,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption date(QStringLiteral("date"), QStringLiteral("Build date text."),
                                   QStringLiteral("date"), QStringLiteral("20240101120000"));
     const QCommandLineOption device(QStringLiteral("device"),
-                                    QStringLiteral("Device code: 1010, 1011 or 1012."),
-                                    QStringLiteral("code"), QStringLiteral("1010"));
+                                    QStringLiteral("Device code: %1.").arg(deviceCodesHelp()),
+                                    QStringLiteral("code"), firmwareCodeOf(kMakerGimbalType));
     const QCommandLineOption version(QStringLiteral("package-version"),
                                      QStringLiteral("Package version, e.g. 1002003 for V1.2.3."),
                                      QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption image(QStringLiteral("image"),
                                    QStringLiteral("A board image: BOARD:FILE:VERSION[:CHECKWORD]."),
-                                   QStringLiteral("spec"));
+                                   QStringLiteral("image"));
     const QCommandLineOption output(QStringList { QStringLiteral("o"), QStringLiteral("output") },
                                     QStringLiteral("The package to write."), QStringLiteral("file"));
     parser.addOptions({ type, date, device, version, image, output });

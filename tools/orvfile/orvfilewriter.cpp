@@ -1,5 +1,7 @@
 #include "orvfilewriter.h"
 
+#include "protocol/byteorder.h"
+
 namespace {
 
 constexpr int kUnitSize = 2048;
@@ -9,8 +11,7 @@ constexpr int kMaxUnits = 0xFFFF / 8; // the block count travels in 16 bits
 
 void putU32(QByteArray *bytes, int offset, quint32 value)
 {
-    for (int i = 0; i < 4; ++i)
-        (*bytes)[offset + i] = char((value >> (8 * i)) & 0xFF);
+    bytes->replace(offset, 4, uint32ToBytes(value));
 }
 
 void putText(QByteArray *bytes, int offset, const QByteArray &text)

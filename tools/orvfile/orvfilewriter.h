@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/devicetable.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -20,7 +22,7 @@ struct OrvPackage
 {
     QString type = QStringLiteral("fw_dev"); // "fw_dev" or "fw_use"
     QString date = QStringLiteral("20240101120000");
-    QString deviceCode = QStringLiteral("1010");
+    QString deviceCode = firmwareCodeOf(kMakerGimbalType);
     quint32 packageVersion = 0;
     QList<OrvBoardImage> images;
 };
