@@ -100,6 +100,12 @@ ApplicationWindow {
                         text: qsTr("Calibration and Parameter")
                         onTriggered: rootWindow.openCalibrationAndParameter()
                     }
+
+                    LabsPlatform.MenuItem {
+                        text: qsTr("Production Records")
+                        shortcut: "Ctrl+Shift+R"
+                        onTriggered: GimbalController.showBarcodeWindow()
+                    }
                 }
 
                 LabsPlatform.Menu {
@@ -138,6 +144,13 @@ ApplicationWindow {
                     text: qsTr("Calibration and Parameter")
                     onTriggered: rootWindow.openCalibrationAndParameter()
                 }
+
+                MenuItem {
+                    id: productionRecordsItem
+                    objectName: "productionRecordsItem"
+                    text: qsTr("Production Records")
+                    onTriggered: GimbalController.showBarcodeWindow()
+                }
             }
 
             Menu {
@@ -175,6 +188,15 @@ ApplicationWindow {
                 name.placeToolsMenu()
             }
         }
+    }
+
+    // The records window opens from the keyboard too, in any device state.
+    // The native bar's item carries the same keys itself.
+    Shortcut {
+        objectName: "productionRecordsShortcut"
+        sequence: "Ctrl+Shift+R"
+        enabled: !rootWindow.useNativeMenuBar
+        onActivated: GimbalController.showBarcodeWindow()
     }
 
     Item {

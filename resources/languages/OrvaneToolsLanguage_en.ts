@@ -24,6 +24,10 @@
         <translation>Calibration and Parameter</translation>
     </message>
     <message>
+        <source>Production Records</source>
+        <translation>Production Records</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>Help</translation>
     </message>
@@ -438,6 +442,22 @@ If the computer does not recognize the gimbal, turn the connector upside-down an
     <message>
         <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
         <translation>Could not write the records database %1: %2. The record is kept and written again later.</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>输入密码:</source>
+        <translation>Enter password:</translation>
+    </message>
+    <message>
+        <source>密码错误!无权进入，请联系App研发人员获取权限。</source>
+        <translation>Wrong password! No access; ask the application developers for permission.</translation>
+    </message>
+    <message>
+        <source>记录窗口的密码尚未设置。请管理员在终端运行 &quot;OrvAssistant --set-secret records-password&quot; 设置密码。</source>
+        <translation>The records window has no password yet. An administrator sets one by running &quot;OrvAssistant --set-secret records-password&quot; in a terminal.</translation>
     </message>
 </context>
 </TS>

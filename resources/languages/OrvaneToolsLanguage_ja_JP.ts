@@ -24,6 +24,10 @@
         <translation>キャリブレーションとパラメーター</translation>
     </message>
     <message>
+        <source>Production Records</source>
+        <translation>生産記録</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
@@ -438,6 +442,22 @@
     <message>
         <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
         <translation>記録データベース %1 に書き込めません：%2。記録は保持され、後で再度書き込まれます。</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>输入密码:</source>
+        <translation>パスワードを入力:</translation>
+    </message>
+    <message>
+        <source>密码错误!无权进入，请联系App研发人员获取权限。</source>
+        <translation>パスワードが違います。アクセス権がありません。アプリの開発者に権限を問い合わせてください。</translation>
+    </message>
+    <message>
+        <source>记录窗口的密码尚未设置。请管理员在终端运行 &quot;OrvAssistant --set-secret records-password&quot; 设置密码。</source>
+        <translation>記録ウィンドウのパスワードがまだ設定されていません。管理者が端末で &quot;OrvAssistant --set-secret records-password&quot; を実行して設定してください。</translation>
     </message>
 </context>
 </TS>

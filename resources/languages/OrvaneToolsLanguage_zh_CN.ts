@@ -24,6 +24,10 @@
         <translation>校准与参数</translation>
     </message>
     <message>
+        <source>Production Records</source>
+        <translation>生产记录</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>帮助</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>校準和參數</translation>
     </message>
     <message>
+        <source>Production Records</source>
+        <translation>生產記錄</translation>
+    </message>
+    <message>
         <source>Help</source>
         <translation>幫助</translation>
     </message>
@@ -433,6 +437,22 @@
     <message>
         <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
         <translation>無法寫入記錄資料庫 %1：%2。記錄已保留，稍後會再次寫入。</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>输入密码:</source>
+        <translation>輸入密碼:</translation>
+    </message>
+    <message>
+        <source>密码错误!无权进入，请联系App研发人员获取权限。</source>
+        <translation>密碼錯誤!無權進入，請聯繫App研發人員獲取權限。</translation>
+    </message>
+    <message>
+        <source>记录窗口的密码尚未设置。请管理员在终端运行 &quot;OrvAssistant --set-secret records-password&quot; 设置密码。</source>
+        <translation>記錄視窗的密碼尚未設定。請管理員在終端機執行 &quot;OrvAssistant --set-secret records-password&quot; 設定密碼。</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "config/configsettings.h"
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "records/barcodewindow.h"
 #include "link/connectserial.h"
 #include "protocol/utils.h"
 
@@ -79,6 +80,8 @@ GimbalController::GimbalController(QObject *parent)
 
 GimbalController::~GimbalController()
 {
+    // The records window reads the device model and the database.
+    delete m_barcodeWindow;
     delete m_gimbal;
     // Deleting the port closes it; the link neither closes nor deletes it.
     delete m_port;
@@ -146,6 +149,33 @@ void GimbalController::reportPortOpenFailure(const QString &portName,
                       "(sudo usermod -aG dialout $USER) and log in again.")
                        .arg(portName, reasonText);
     OrvDialogs::askLater(request);
+}
+
+void GimbalController::showBarcodeWindow()
+{
+    const QString key = QLatin1String(OrvSettingKeys::RecordsPassword);
+    if (!OrvConfig::hasSecret(key)) {
+        OrvDialogs::information(
+            nullptr, tr("错误"),
+            tr("记录窗口的密码尚未设置。请管理员在终端运行"
+               " \"OrvAssistant --set-secret records-password\" 设置密码。"));
+        return;
+    }
+    bool ok = false;
+    const QString password = OrvDialogs::getText(nullptr, tr("密码"), tr("输入密码:"),
+                                                 QLineEdit::Password, QString(), &ok);
+    if (!ok)
+        return;
+    if (password.isEmpty() || !OrvConfig::verifySecret(key, password)) {
+        OrvDialogs::information(nullptr, tr("错误"),
+                                tr("密码错误!无权进入，请联系App研发人员获取权限。"));
+        return;
+    }
+    if (!m_barcodeWindow)
+        m_barcodeWindow = new BarcodeWindow(m_database, m_gimbal, m_port);
+    m_barcodeWindow->show();
+    m_barcodeWindow->raise();
+    m_barcodeWindow->activateWindow();
 }
 
 void GimbalController::toastMessage(const QString &msg)

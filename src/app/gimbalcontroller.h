@@ -11,6 +11,7 @@
 #include <QSet>
 #include <QString>
 
+class BarcodeWindow;
 class ConnectSerial;
 class DatabaseBarcode;
 class QNetworkConfigurationManager;
@@ -61,6 +62,11 @@ public:
     Q_INVOKABLE void refreshQueryInfoAndConnect();
     // Shows `msg` in the toast for two seconds.
     Q_INVOKABLE void toastMessage(const QString &msg);
+    // Asks for the records password and opens the records window (created
+    // once, raised when already open). While no password is set, a box says
+    // how an administrator sets one.
+    Q_INVOKABLE void showBarcodeWindow();
+    BarcodeWindow *barcodeWindow() const { return m_barcodeWindow; }
     // 1 on every system this build supports; the main window shows its
     // driver-installation items only for 2.
     Q_INVOKABLE int getSystemTag() const { return 1; }
@@ -95,6 +101,7 @@ private:
     bool m_isOnline = false;
     QNetworkConfigurationManager *m_configurationManager = nullptr;
     DatabaseBarcode *m_database = nullptr;
+    BarcodeWindow *m_barcodeWindow = nullptr;
     int m_screenWidth = 1280;
     int m_screenHeight = 720;
     // Ports whose access problem the user has already been told about.

@@ -44,8 +44,13 @@ Answer runRealDialog(const Request &r)
         answer.accepted = !answer.text.isEmpty();
         break;
     case Kind::ExistingDirectory:
-        answer.text = QFileDialog::getExistingDirectory(r.parent, r.title, r.initialText);
+        answer.text = QFileDialog::getExistingDirectory(r.parent, r.title, r.initialText,
+                                                        r.fileOptions);
         answer.accepted = !answer.text.isEmpty();
+        break;
+    case Kind::ItemChoice:
+        answer.text = QInputDialog::getItem(r.parent, r.title, r.text, r.items, r.currentItem,
+                                            r.editable, &answer.accepted);
         break;
     }
     return answer;
@@ -64,7 +69,8 @@ Request messageRequest(Kind kind, QWidget *parent, const QString &title, const Q
 }
 
 QString fileRequest(Kind kind, QWidget *parent, const QString &caption, const QString &dir,
-                    const QString &filter)
+                    const QString &filter,
+                    QFileDialog::Options options = QFileDialog::ShowDirsOnly)
 {
     Request r;
     r.kind = kind;
@@ -72,6 +78,7 @@ QString fileRequest(Kind kind, QWidget *parent, const QString &caption, const QS
     r.title = caption;
     r.initialText = dir;
     r.filter = filter;
+    r.fileOptions = options;
     const Answer a = ask(r);
     return a.accepted ? a.text : QString();
 }
@@ -157,9 +164,29 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
     return fileRequest(Kind::SaveFile, parent, caption, dir, filter);
 }
 
-QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                             QFileDialog::Options options)
 {
-    return fileRequest(Kind::ExistingDirectory, parent, caption, dir, QString());
+    return fileRequest(Kind::ExistingDirectory, parent, caption, dir, QString(), options);
+}
+
+QString getItem(QWidget *parent, const QString &title, const QString &label,
+                const QStringList &items, int current, bool editable, bool *ok)
+{
+    Request r;
+    r.kind = Kind::ItemChoice;
+    r.parent = parent;
+    r.title = title;
+    r.text = label;
+    r.items = items;
+    r.currentItem = current;
+    r.editable = editable;
+    if (current >= 0 && current < items.size())
+        r.initialText = items.at(current);
+    const Answer a = ask(r);
+    if (ok)
+        *ok = a.accepted;
+    return a.accepted ? a.text : QString();
 }
 
 } // namespace OrvDialogs

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,7 +24,8 @@ enum class Kind {
     TextInput,
     OpenFile,
     SaveFile,
-    ExistingDirectory
+    ExistingDirectory,
+    ItemChoice
 };
 
 struct Request {
@@ -34,12 +37,16 @@ struct Request {
     QString filter;      // file dialogs
     QLineEdit::EchoMode echoMode = QLineEdit::Normal;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QFileDialog::Options fileOptions = QFileDialog::ShowDirsOnly; // file dialogs
+    QStringList items;     // item choice: the items offered
+    int currentItem = 0;   // item choice: the item preselected
+    bool editable = false; // item choice: whether the user may type another text
 };
 
 struct Answer {
     QMessageBox::StandardButton button = QMessageBox::Ok;
     bool accepted = true; // input and file dialogs: false when cancelled
-    QString text;         // input text, or the chosen path
+    QString text;         // input text, the chosen path, or the chosen item
 };
 
 using Responder = std::function<Answer(const Request &)>;
@@ -69,6 +76,10 @@ QString getOpenFileName(QWidget *parent, const QString &caption, const QString &
                         const QString &filter);
 QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                         const QString &filter);
-QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                             QFileDialog::Options options = QFileDialog::ShowDirsOnly);
+// QInputDialog::getItem: one of `items` (or, when editable, a typed text).
+QString getItem(QWidget *parent, const QString &title, const QString &label,
+                const QStringList &items, int current, bool editable, bool *ok);
 
 } // namespace OrvDialogs

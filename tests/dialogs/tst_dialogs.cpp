@@ -59,6 +59,46 @@ private slots:
         QVERIFY(OrvDialogs::getExistingDirectory(nullptr, "d", "/").isEmpty());
     }
 
+    // The item choice and the directory request carry everything the real
+    // dialog would be given, and a cancelled choice gives no item.
+    void itemChoiceAndDirectoryCarryTheirArguments()
+    {
+        QVector<OrvDialogs::Request> seen;
+        bool accept = true;
+        OrvDialogs::setResponder([&](const OrvDialogs::Request &r) {
+            seen.append(r);
+            OrvDialogs::Answer a;
+            a.accepted = accept;
+            a.text = r.kind == OrvDialogs::Kind::ItemChoice ? r.items.value(1) : "/d";
+            return a;
+        });
+        bool ok = false;
+        const QStringList items{"txt", "xls"};
+        QCOMPARE(OrvDialogs::getItem(nullptr, "Type", "Type:", items, 0, false, &ok),
+                 QStringLiteral("xls"));
+        QVERIFY(ok);
+        const QFileDialog::Options options
+            = QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks;
+        QCOMPARE(OrvDialogs::getExistingDirectory(nullptr, "Dir", "/home", options),
+                 QStringLiteral("/d"));
+        OrvDialogs::getExistingDirectory(nullptr, "Dir", "/home");
+
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(seen[0].kind, OrvDialogs::Kind::ItemChoice);
+        QCOMPARE(seen[0].title, QStringLiteral("Type"));
+        QCOMPARE(seen[0].text, QStringLiteral("Type:"));
+        QCOMPARE(seen[0].items, items);
+        QCOMPARE(seen[0].currentItem, 0);
+        QCOMPARE(seen[0].initialText, QStringLiteral("txt"));
+        QVERIFY(!seen[0].editable);
+        QCOMPARE(seen[1].fileOptions, options);
+        QCOMPARE(seen[2].fileOptions, QFileDialog::Options(QFileDialog::ShowDirsOnly));
+
+        accept = false;
+        QVERIFY(OrvDialogs::getItem(nullptr, "Type", "Type:", items, 0, false, &ok).isEmpty());
+        QVERIFY(!ok);
+    }
+
     void askLaterOpensAfterTheCallerReturns()
     {
         QStringList order;

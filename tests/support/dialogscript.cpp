@@ -26,6 +26,7 @@ QString dialogKindName(OrvDialogs::Kind kind)
     case OrvDialogs::Kind::OpenFile: return QStringLiteral("open file");
     case OrvDialogs::Kind::SaveFile: return QStringLiteral("save file");
     case OrvDialogs::Kind::ExistingDirectory: return QStringLiteral("directory");
+    case OrvDialogs::Kind::ItemChoice: return QStringLiteral("item choice");
     }
     return QStringLiteral("dialog %1").arg(int(kind));
 }

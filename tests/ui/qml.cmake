@@ -68,3 +68,8 @@ add_test(NAME tst_pagesscreenshot
                  ${CMAKE_SOURCE_DIR}/tests/support/run-isolated.sh
                  $<TARGET_FILE:tst_pagesscreenshot>)
 set_tests_properties(tst_pagesscreenshot PROPERTIES TIMEOUT 120 LABELS screenshot)
+
+# The records window's entry: the menu item, the shortcut and the password.
+orv_add_qt_test(tst_recordsentry SOURCES tst_recordsentry.cpp
+                LIBS orv_ui_test_support orv_app orv_test_support ${ui_test_resources}
+                     Qt5::Quick Qt5::QuickControls2)

@@ -1,0 +1,144 @@
+#include "records/barcodewindow.h"
+
+#include "database/databasebarcode.h"
+#include "dialogs/dialogs.h"
+#include "records/querysnnumbercontroller.h"
+#include "records/recordbarcodecontroller.h"
+#include "ui_barcodewindow.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+
+BarcodeWindow::BarcodeWindow(DatabaseBarcode *database, OrvGimbal *gimbal, QSerialPort *port)
+    : QWidget(nullptr)
+    , ui(new Ui::BarcodeWindow)
+{
+    ui->setupUi(this);
+    m_port = port;
+    m_database = database;
+    m_gimbal = gimbal;
+
+    m_recordController = new RecordBarcodeController(ui, m_database, nullptr);
+    m_queryController = new QuerySnNumberController(ui, m_database, nullptr);
+
+    connect(m_database, SIGNAL(returnDataBean(QList<ScanDataBean>)), this,
+            SLOT(receiveScanDataBeans(QList<ScanDataBean>)));
+    connect(m_database, SIGNAL(returnTableInfoBean(TableInfoBean)), this,
+            SLOT(onQueryTableInfoReceived(TableInfoBean)));
+    connect(m_database, SIGNAL(returnTableRepairInfoBean(TableRepairInfoBean)), this,
+            SLOT(onQueryTableRepairInfoReceived(TableRepairInfoBean)));
+    connect(m_database, SIGNAL(returnTableProductionInfoBean(TableProductionInfoBean)), this,
+            SLOT(onQueryTableProductionInfoReceived(TableProductionInfoBean)));
+
+    m_database->selectTableInfo();
+    m_database->selectTableRepairInfo();
+    m_database->selectTableProductionInfo();
+}
+
+BarcodeWindow::~BarcodeWindow()
+{
+    delete m_recordController;
+    delete m_queryController;
+    delete ui;
+}
+
+void BarcodeWindow::closeEvent(QCloseEvent *event)
+{
+    bool saved = m_recordController->onWindowClosed();
+    saved = m_queryController->onWindowClosed() && saved;
+    // Said once a run: the worker closes this window many times a day.
+    if (!saved && !m_settingsFailureReported) {
+        m_settingsFailureReported = true;
+        OrvDialogs::Request box;
+        box.title = tr("错误");
+        box.text = tr("无法写入设置文件 configs.ini，本次的名称和输入不会保留到下次启动。");
+        OrvDialogs::askLater(box);
+    }
+    QWidget::closeEvent(event);
+}
+
+void BarcodeWindow::on_productmodel_comboBox_currentTextChanged(const QString &arg1)
+{
+    qDebug() << "当前产品型号====" << arg1;
+    if (m_recordController)
+        m_recordController->on_productmodel_comboBox_currentTextChanged(arg1);
+}
+
+void BarcodeWindow::on_seller_comboBox_currentTextChanged(const QString &arg1)
+{
+    qDebug() << "当前销售方====" << arg1;
+    if (m_recordController)
+        m_recordController->on_seller_comboBox_currentTextChanged(arg1);
+}
+
+void BarcodeWindow::on_distributor_comboBox_currentTextChanged(const QString &arg1)
+{
+    qDebug() << "当前客户====" << arg1;
+    if (m_recordController)
+        m_recordController->on_distributor_comboBox_currentTextChanged(arg1);
+}
+
+void BarcodeWindow::receiveScanDataBeans(QList<ScanDataBean> scanDataBeans)
+{
+    if (m_recordController)
+        m_recordController->receiveScanDataBeans(scanDataBeans);
+    if (m_queryController)
+        m_queryController->receiveScanDataBeans(scanDataBeans);
+}
+
+void BarcodeWindow::on_tabWidget_currentChanged(int)
+{
+    m_recordController->saveVariantState();
+    if (m_database->selectTableInfo())
+        qDebug() << "获取信息成功";
+    else
+        qDebug() << "获取信息失败";
+    m_database->selectTableRepairInfo();
+    m_database->selectTableProductionInfo();
+}
+
+void BarcodeWindow::onQueryTableInfoReceived(TableInfoBean info)
+{
+    if (m_queryController)
+        m_queryController->onQueryTableInfoReceived(info);
+    if (m_recordController)
+        m_recordController->onQueryTableInfoReceived(info);
+}
+
+void BarcodeWindow::onQueryTableRepairInfoReceived(TableRepairInfoBean) {}
+
+void BarcodeWindow::onQueryTableProductionInfoReceived(TableProductionInfoBean) {}
+
+#define FORWARD(controller, name)                                                              \
+    void BarcodeWindow::name()                                                                 \
+    {                                                                                          \
+        if (controller)                                                                        \
+            controller->name();                                                                \
+    }
+#define FORWARD_STATE(controller, name)                                                        \
+    void BarcodeWindow::name(int arg1)                                                         \
+    {                                                                                          \
+        if (controller)                                                                        \
+            controller->name(arg1);                                                            \
+    }
+
+FORWARD(m_recordController, on_clear_count_clicked)
+FORWARD(m_recordController, on_export_excel_clicked)
+FORWARD(m_recordController, on_seller_add_pushButton_clicked)
+FORWARD(m_recordController, on_product_add_pushButton_clicked)
+FORWARD(m_recordController, on_distrubutor__add_pushbutton_clicked)
+FORWARD_STATE(m_recordController, on_infoLock_checkBox_stateChanged)
+FORWARD_STATE(m_recordController, on_update_data_checkBox_stateChanged)
+FORWARD(m_queryController, on_pushButton_paste_sn_number_clicked)
+FORWARD(m_queryController, on_pushButton_search_product_create_date_clicked)
+FORWARD(m_queryController, on_query_condition_pushButton_clicked)
+FORWARD(m_queryController, on_date_outBound_pushbutton_clicked)
+FORWARD(m_queryController, on_export_query_data_pushButton_clicked)
+
+#undef FORWARD
+#undef FORWARD_STATE
+
+void BarcodeWindow::on_clear_log_pushButton_clicked()
+{
+    ui->history_textBrowser->clear();
+}

@@ -1,0 +1,242 @@
+#include "records/querysnnumbercontroller.h"
+
+#include "config/configsettings.h"
+#include "database/databasebarcode.h"
+#include "database/productiontime.h"
+#include "dialogs/dialogs.h"
+#include "records/recordsclock.h"
+#include "records/scantablemodel.h"
+#include "records/textexport.h"
+#include "ui_barcodewindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QHeaderView>
+#include <QRegExpValidator>
+#include <QSettings>
+
+namespace {
+
+const QString kQueryStart = QStringLiteral("LAST_QUERY_START_TIME");
+const QString kSerialNumberRule
+    = QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]");
+
+bool isSerialNumber(const QString &text)
+{
+    QRegExp rule(kSerialNumberRule, Qt::CaseSensitive, QRegExp::RegExp);
+    return rule.exactMatch(text);
+}
+
+QString withoutSpaces(const QString &text)
+{
+    QString result = text.trimmed();
+    result.remove(QLatin1Char(' '));
+    return result;
+}
+
+} // namespace
+
+QuerySnNumberController::QuerySnNumberController(Ui::BarcodeWindow *ui,
+                                                 DatabaseBarcode *database, QObject *parent)
+    : QObject(parent)
+    , ui(ui)
+    , database(database)
+{
+    initData();
+    initView();
+}
+
+QuerySnNumberController::~QuerySnNumberController()
+{
+    delete m_model;
+}
+
+const QList<ScanDataBean> &QuerySnNumberController::heldResult() const
+{
+    return m_model->records();
+}
+
+void QuerySnNumberController::initData()
+{
+    QSettings settings(OrvConfig::filePath(), QSettings::IniFormat);
+    m_queryStart = settings.value(kQueryStart, RecordsClock::nowSeconds() - 60000u).toUInt();
+}
+
+void QuerySnNumberController::initView()
+{
+    ui->lineEdit_input_sn_number->setValidator(new QRegExpValidator(
+        QRegExp(kSerialNumberRule, Qt::CaseSensitive, QRegExp::RegExp),
+        ui->lineEdit_input_sn_number));
+    connect(ui->lineEdit_input_sn_number, &QLineEdit::returnPressed, this,
+            &QuerySnNumberController::onSearchInputCompleted);
+
+    m_model = new ScanTableModel(nullptr);
+    ui->query_tableView->setModel(m_model);
+    applyViewSettings();
+
+    setEndToNow();
+    connect(ui->end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_settingEnd)
+            m_endChosenByUser = true;
+    });
+    ui->start_dateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(m_queryStart));
+}
+
+void QuerySnNumberController::applyViewSettings()
+{
+    QTableView *view = ui->query_tableView;
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    view->setColumnWidth(0, 60);
+    view->verticalHeader()->hide();
+    view->setWordWrap(true);
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void QuerySnNumberController::setEndToNow()
+{
+    m_settingEnd = true;
+    ui->end_dateTimeEdit->setDateTime(RecordsClock::now());
+    m_settingEnd = false;
+}
+
+void QuerySnNumberController::on_pushButton_paste_sn_number_clicked()
+{
+    const QString pasted = QApplication::clipboard()->text();
+    if (pasted.isEmpty())
+        return;
+    const QString text = withoutSpaces(pasted);
+    if (text.size() != 9) {
+        OrvDialogs::information(nullptr, tr("错误"), tr("剪贴板中不是9位序列号，未粘贴。"));
+        return;
+    }
+    ui->lineEdit_input_sn_number->setText(text);
+}
+
+QString QuerySnNumberController::lookupSerialNumber() const
+{
+    const QString text = withoutSpaces(ui->lineEdit_input_sn_number->text());
+    if (isSerialNumber(text))
+        return text;
+    OrvDialogs::information(nullptr, tr("错误"),
+                            text.isEmpty() ? tr("请输入序列号。")
+                                           : tr("序列号格式不正确（9位，字母大写）。"));
+    return QString();
+}
+
+void QuerySnNumberController::onSearchInputCompleted()
+{
+    const QString sn = lookupSerialNumber();
+    if (!sn.isEmpty())
+        ui->label_product_create_date->setText(decodeProductionTime(sn));
+}
+
+void QuerySnNumberController::on_pushButton_search_product_create_date_clicked()
+{
+    onSearchInputCompleted();
+}
+
+void QuerySnNumberController::runQuery(const std::function<bool()> &query)
+{
+    if (!query())
+        OrvDialogs::information(nullptr, tr("错误"), tr("查询失败，表格仍显示上一次的结果。"));
+}
+
+void QuerySnNumberController::on_date_outBound_pushbutton_clicked()
+{
+    const QString sn = lookupSerialNumber();
+    if (sn.isEmpty())
+        return;
+    runQuery([&] {
+        return database->selectQueryRule({QStringLiteral("SNNumber")}, {sn});
+    });
+}
+
+void QuerySnNumberController::on_query_condition_pushButton_clicked()
+{
+    struct Condition {
+        QCheckBox *check;
+        QComboBox *value;
+        const char *column;
+    };
+    const Condition conditions[] = {
+        {ui->query_orderNumber_checkBox, ui->query_orderNumber_comboBox, "OrderNumber"},
+        {ui->query_seller_checkBox, ui->query_seller_comboBox, "Seller"},
+        {ui->query_product_checkBox, ui->query_product_comboBox, "Product"},
+        {ui->query_dirstributor_checkBox, ui->query_distributor_comboBox, "Distributor"},
+        {ui->query_contry_checkBox, ui->query_contryRegin_comboBox, "ContryRegin"},
+        {ui->query_scanner_checkBox, ui->query_scanner_comboBox, "Scanner"},
+    };
+    QStringList columns;
+    QStringList values;
+    for (const Condition &c : conditions) {
+        if (c.check->isChecked()) {
+            columns << QLatin1String(c.column);
+            values << c.value->currentText();
+        }
+    }
+
+    if (!m_endChosenByUser)
+        setEndToNow();
+    if (!ui->query_dataTime_checkBox->isChecked()) {
+        runQuery([&] { return database->selectQueryRule(columns, values); });
+        return;
+    }
+    const QDateTime start = ui->start_dateTimeEdit->dateTime();
+    const QDateTime end = ui->end_dateTimeEdit->dateTime();
+    if (start > end) {
+        OrvDialogs::information(nullptr, tr("错误"), tr("开始时间晚于结束时间，未查询。"));
+        return;
+    }
+    runQuery([&] {
+        return database->selectQueryRule(columns, values,
+                                         static_cast<quint32>(start.toSecsSinceEpoch()),
+                                         static_cast<quint32>(end.toSecsSinceEpoch()));
+    });
+}
+
+void QuerySnNumberController::on_export_query_data_pushButton_clicked()
+{
+    directExport();
+}
+
+void QuerySnNumberController::directExport()
+{
+    RecordsExport::exportScans("QuerySnNumberController", m_model->records());
+}
+
+void QuerySnNumberController::receiveScanDataBeans(const QList<ScanDataBean> &list)
+{
+    qDebug() << "出库总数据条数" << list.size();
+    m_model->setRecords(list);
+    ui->output_count_label->setText(QString::number(list.size()));
+    applyViewSettings();
+}
+
+void QuerySnNumberController::onQueryTableInfoReceived(const TableInfoBean &info)
+{
+    // A refill keeps each box's choice while the new list still holds it.
+    const auto refill = [](QComboBox *box, const QStringList &values) {
+        const QString chosen = box->currentText();
+        box->clear();
+        box->addItems(values);
+        const int index = box->findText(chosen);
+        if (index >= 0)
+            box->setCurrentIndex(index);
+    };
+    refill(ui->query_orderNumber_comboBox, info.OrderNumber);
+    refill(ui->query_seller_comboBox, info.Seller);
+    refill(ui->query_product_comboBox, info.Product);
+    refill(ui->query_distributor_comboBox, info.Distributor);
+    refill(ui->query_contryRegin_comboBox, info.ContryRegin);
+    refill(ui->query_scanner_comboBox, info.Scanner);
+}
+
+bool QuerySnNumberController::onWindowClosed()
+{
+    QSettings settings(OrvConfig::filePath(), QSettings::IniFormat);
+    settings.setValue(kQueryStart,
+                      static_cast<quint32>(ui->start_dateTimeEdit->dateTime().toSecsSinceEpoch()));
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
