@@ -7,6 +7,45 @@ namespace {
 const QString kNoValue = QStringLiteral("--.--.--");
 const QString kNoBoardVersion = QStringLiteral("V0.0.0");
 
+// Where one board's version of one kind lives and what announces it.
+struct BoardVersionSlot
+{
+    QString OrvGimbal::*member;
+    void (OrvGimbal::*changed)();
+};
+
+// By kind (hard, soft, file), then board id: gcu, imu, pit, roll, yaw, ccu, ffw.
+const BoardVersionSlot kBoardVersionSlots[3][OrvGimbal::kBoardCount] = {
+    { { &OrvGimbal::m_gcuVersionHard, &OrvGimbal::GcuVersionHardChanged },
+      { &OrvGimbal::m_imuVersionHard, &OrvGimbal::ImuVersionHardChanged },
+      { &OrvGimbal::m_pitVersionHard, &OrvGimbal::PitVersionHardChanged },
+      { &OrvGimbal::m_rollVersionHard, &OrvGimbal::RollVersionHardChanged },
+      { &OrvGimbal::m_yawVersionHard, &OrvGimbal::YawVersionHardChanged },
+      { &OrvGimbal::m_ccuVersionHard, &OrvGimbal::CcuVersionHardChanged },
+      { &OrvGimbal::m_ffwVersionHard, &OrvGimbal::FfwVersionHardChanged } },
+    { { &OrvGimbal::m_gcuVersionSoft, &OrvGimbal::GcuVersionSoftChanged },
+      { &OrvGimbal::m_imuVersionSoft, &OrvGimbal::ImuVersionSoftChanged },
+      { &OrvGimbal::m_pitVersionSoft, &OrvGimbal::PitVersionSoftChanged },
+      { &OrvGimbal::m_rollVersionSoft, &OrvGimbal::RollVersionSoftChanged },
+      { &OrvGimbal::m_yawVersionSoft, &OrvGimbal::YawVersionSoftChanged },
+      { &OrvGimbal::m_ccuVersionSoft, &OrvGimbal::CcuVersionSoftChanged },
+      { &OrvGimbal::m_ffwVersionSoft, &OrvGimbal::FfwVersionSoftChanged } },
+    { { &OrvGimbal::m_gcuVersionFile, &OrvGimbal::GcuVersionFileChanged },
+      { &OrvGimbal::m_imuVersionFile, &OrvGimbal::ImuVersionFileChanged },
+      { &OrvGimbal::m_pitVersionFile, &OrvGimbal::PitVersionFileChanged },
+      { &OrvGimbal::m_rollVersionFile, &OrvGimbal::RollVersionFileChanged },
+      { &OrvGimbal::m_yawVersionFile, &OrvGimbal::YawVersionFileChanged },
+      { &OrvGimbal::m_ccuVersionFile, &OrvGimbal::CcuVersionFileChanged },
+      { &OrvGimbal::m_ffwVersionFile, &OrvGimbal::FfwVersionFileChanged } },
+};
+
+const BoardVersionSlot *boardVersionSlot(int board, OrvGimbal::VersionKind kind)
+{
+    if (board < 0 || board >= OrvGimbal::kBoardCount)
+        return nullptr;
+    return &kBoardVersionSlots[int(kind)][board];
+}
+
 } // namespace
 
 OrvGimbal::OrvGimbal(QObject *parent)
@@ -20,6 +59,21 @@ OrvGimbal::OrvGimbal(QObject *parent)
 }
 
 OrvGimbal::~OrvGimbal() = default;
+
+bool OrvGimbal::setBoardVersion(int board, VersionKind kind, const QString &text)
+{
+    const BoardVersionSlot *slot = boardVersionSlot(board, kind);
+    if (!slot)
+        return false;
+    assign(slot->member, slot->changed, text);
+    return true;
+}
+
+QString OrvGimbal::boardVersion(int board, VersionKind kind) const
+{
+    const BoardVersionSlot *slot = boardVersionSlot(board, kind);
+    return slot ? this->*(slot->member) : QString();
+}
 
 void OrvGimbal::cleanAndReset(const QString &label, QStringList *list)
 {
@@ -36,50 +90,10 @@ void OrvGimbal::refreshGimbal()
     m_snNumber.clear();
     emit snNumberChanged();
 
-    m_gcuVersionSoft = kNoBoardVersion;
-    emit GcuVersionSoftChanged();
-    m_imuVersionSoft = kNoBoardVersion;
-    emit ImuVersionSoftChanged();
-    m_pitVersionSoft = kNoBoardVersion;
-    emit PitVersionSoftChanged();
-    m_rollVersionSoft = kNoBoardVersion;
-    emit RollVersionSoftChanged();
-    m_yawVersionSoft = kNoBoardVersion;
-    emit YawVersionSoftChanged();
-    m_ccuVersionSoft = kNoBoardVersion;
-    emit CcuVersionSoftChanged();
-    m_ffwVersionSoft = kNoBoardVersion;
-    emit FfwVersionSoftChanged();
-
-    m_gcuVersionHard = kNoBoardVersion;
-    emit GcuVersionHardChanged();
-    m_imuVersionHard = kNoBoardVersion;
-    emit ImuVersionHardChanged();
-    m_pitVersionHard = kNoBoardVersion;
-    emit PitVersionHardChanged();
-    m_rollVersionHard = kNoBoardVersion;
-    emit RollVersionHardChanged();
-    m_yawVersionHard = kNoBoardVersion;
-    emit YawVersionHardChanged();
-    m_ccuVersionHard = kNoBoardVersion;
-    emit CcuVersionHardChanged();
-    m_ffwVersionHard = kNoBoardVersion;
-    emit FfwVersionHardChanged();
-
-    m_gcuVersionFile = kNoBoardVersion;
-    emit GcuVersionFileChanged();
-    m_imuVersionFile = kNoBoardVersion;
-    emit ImuVersionFileChanged();
-    m_pitVersionFile = kNoBoardVersion;
-    emit PitVersionFileChanged();
-    m_rollVersionFile = kNoBoardVersion;
-    emit RollVersionFileChanged();
-    m_yawVersionFile = kNoBoardVersion;
-    emit YawVersionFileChanged();
-    m_ccuVersionFile = kNoBoardVersion;
-    emit CcuVersionFileChanged();
-    m_ffwVersionFile = kNoBoardVersion;
-    emit FfwVersionFileChanged();
+    for (const VersionKind kind : { VersionKind::Soft, VersionKind::Hard, VersionKind::File }) {
+        for (int board = 0; board < kBoardCount; ++board)
+            setBoardVersion(board, kind, kNoBoardVersion);
+    }
 
     // Nothing fills the monitor-report texts, so nobody waits for them.
     m_param_profile.clear();

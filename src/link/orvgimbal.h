@@ -5,13 +5,15 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 
 // The application's picture of the connected gimbal or focus motor: identity,
 // board versions, link flags, the loaded firmware file, the upgrade progress
 // and the focus motor's state. QML only reads it; the handshake, the upgrade
-// code and the focus-motor manager write the m_ members directly and then
-// emit the notify signal themselves, on every write, changed or not, so that
-// a page showing a value always redraws after a write. refreshGimbal() puts
+// code and the focus-motor manager write it. Every write emits the notify
+// signal, changed or not, so that a page showing a value always redraws
+// after a write: write through assign() (or setBoardVersion() for a board's
+// version), which keeps that rule in one place. refreshGimbal() puts
 // everything back to the disconnected state.
 //
 // The board-version properties are named after the board ids of a gimbal
@@ -117,31 +119,54 @@ public:
     // empty text per axis (roll, pitch, yaw).
     static void cleanAndReset(const QString &label, QStringList *list);
 
+    // The three versions the device model keeps for each board.
+    enum class VersionKind { Hard, Soft, File };
+
+    // Gimbal board ids 0..6 (a focus motor's one board is 0).
+    static constexpr int kBoardCount = 7;
+
+    // Writes one board's version of that kind and emits its notify signal.
+    // Returns false, writing nothing, for a board id outside 0..6.
+    bool setBoardVersion(int board, VersionKind kind, const QString &text);
+    // The version last written; empty for a board id outside 0..6.
+    QString boardVersion(int board, VersionKind kind) const;
+
+    // Writes `member` and emits `changed`, with the new value when the
+    // signal carries one:
+    //     gimbal.assign(&OrvGimbal::m_snNumber, &OrvGimbal::snNumberChanged, sn);
+    template<typename T, typename V>
+    void assign(T OrvGimbal::*member, void (OrvGimbal::*changed)(), V &&value)
+    {
+        this->*member = std::forward<V>(value);
+        emit(this->*changed)();
+    }
+    template<typename T, typename V, typename A>
+    void assign(T OrvGimbal::*member, void (OrvGimbal::*changed)(A), V &&value)
+    {
+        this->*member = std::forward<V>(value);
+        emit(this->*changed)(this->*member);
+    }
+
     // The writers that carry the new value in their signal.
     void setVersion(const QString &version)
     {
-        m_version = version;
-        emit versionChanged(m_version);
+        assign(&OrvGimbal::m_version, &OrvGimbal::versionChanged, version);
     }
     void setLoadFirmwareVersion(const QString &version)
     {
-        m_loadFirmwareVersion = version;
-        emit loadFirmwareVersionChanged(m_loadFirmwareVersion);
+        assign(&OrvGimbal::m_loadFirmwareVersion, &OrvGimbal::loadFirmwareVersionChanged, version);
     }
     void setLoadFirmwareDate(const QString &date)
     {
-        m_loadFirmwareDate = date;
-        emit loadFirmwareDateChanged(m_loadFirmwareDate);
+        assign(&OrvGimbal::m_loadFirmwareDate, &OrvGimbal::loadFirmwareDateChanged, date);
     }
     void setLoadFirmwareStyle(const QString &style)
     {
-        m_loadFirmwareStyle = style;
-        emit loadFirmwareStyleChanged(m_loadFirmwareStyle);
+        assign(&OrvGimbal::m_loadFirmwareStyle, &OrvGimbal::loadFirmwareStyleChanged, style);
     }
     void setProductTime(const QString &productTime)
     {
-        m_productTime = productTime;
-        emit productTimeChanged(m_productTime);
+        assign(&OrvGimbal::m_productTime, &OrvGimbal::productTimeChanged, productTime);
     }
 
     QString gimbalStyle() const { return m_gimbalStyle; }
@@ -310,8 +335,8 @@ signals:
     void ffwControlDataChanged();
 
 public:
-    // Written directly by the link, upgrade and focus-motor code; whoever
-    // writes one emits its notify signal.
+    // Written by the link, upgrade and focus-motor code through assign() or
+    // setBoardVersion(), which emit the notify signal.
     QString m_gimbalStyle = QStringLiteral("Pellor");
     QString m_snNumber;
 

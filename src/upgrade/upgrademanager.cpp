@@ -9,48 +9,8 @@
 
 namespace {
 
-// Where the device model keeps one gimbal board's three versions.
-struct BoardVersionProperties
-{
-    QString OrvGimbal::*hard;
-    void (OrvGimbal::*hardChanged)();
-    QString OrvGimbal::*soft;
-    void (OrvGimbal::*softChanged)();
-    QString OrvGimbal::*file;
-    void (OrvGimbal::*fileChanged)();
-};
-
-// By board id: gcu, imu, pit, roll, yaw, ccu, ffw.
-const BoardVersionProperties kBoardVersions[kGimbalBoardCount] = {
-    { &OrvGimbal::m_gcuVersionHard, &OrvGimbal::GcuVersionHardChanged,
-      &OrvGimbal::m_gcuVersionSoft, &OrvGimbal::GcuVersionSoftChanged,
-      &OrvGimbal::m_gcuVersionFile, &OrvGimbal::GcuVersionFileChanged },
-    { &OrvGimbal::m_imuVersionHard, &OrvGimbal::ImuVersionHardChanged,
-      &OrvGimbal::m_imuVersionSoft, &OrvGimbal::ImuVersionSoftChanged,
-      &OrvGimbal::m_imuVersionFile, &OrvGimbal::ImuVersionFileChanged },
-    { &OrvGimbal::m_pitVersionHard, &OrvGimbal::PitVersionHardChanged,
-      &OrvGimbal::m_pitVersionSoft, &OrvGimbal::PitVersionSoftChanged,
-      &OrvGimbal::m_pitVersionFile, &OrvGimbal::PitVersionFileChanged },
-    { &OrvGimbal::m_rollVersionHard, &OrvGimbal::RollVersionHardChanged,
-      &OrvGimbal::m_rollVersionSoft, &OrvGimbal::RollVersionSoftChanged,
-      &OrvGimbal::m_rollVersionFile, &OrvGimbal::RollVersionFileChanged },
-    { &OrvGimbal::m_yawVersionHard, &OrvGimbal::YawVersionHardChanged,
-      &OrvGimbal::m_yawVersionSoft, &OrvGimbal::YawVersionSoftChanged,
-      &OrvGimbal::m_yawVersionFile, &OrvGimbal::YawVersionFileChanged },
-    { &OrvGimbal::m_ccuVersionHard, &OrvGimbal::CcuVersionHardChanged,
-      &OrvGimbal::m_ccuVersionSoft, &OrvGimbal::CcuVersionSoftChanged,
-      &OrvGimbal::m_ccuVersionFile, &OrvGimbal::CcuVersionFileChanged },
-    { &OrvGimbal::m_ffwVersionHard, &OrvGimbal::FfwVersionHardChanged,
-      &OrvGimbal::m_ffwVersionSoft, &OrvGimbal::FfwVersionSoftChanged,
-      &OrvGimbal::m_ffwVersionFile, &OrvGimbal::FfwVersionFileChanged },
-};
-
-void writeVersion(OrvGimbal *gimbal, QString OrvGimbal::*member, void (OrvGimbal::*changed)(),
-                  const QString &text)
-{
-    gimbal->*member = text;
-    emit (gimbal->*changed)();
-}
+using VersionKind = OrvGimbal::VersionKind;
+static_assert(OrvGimbal::kBoardCount == kGimbalBoardCount, "the device model keeps every board");
 
 // The boards that must all be there: gcu, imu, pit, roll, yaw and ccu. The
 // ffw board (bit 6) is an accessory that may be absent.
@@ -257,11 +217,10 @@ void UpgradeManager::board_info_show(const GimbalInformation &gimbalInfo)
         }
         break;
     case kFocusMotorDeviceType: {
+        // The motor's one board shows as board 0.
         const QPair<QString, QString> &focus = gimbalInfo.boardVersions[kFocusMotorIndex];
-        writeVersion(m_gimbal, &OrvGimbal::m_gcuVersionHard, &OrvGimbal::GcuVersionHardChanged,
-                     focus.first);
-        writeVersion(m_gimbal, &OrvGimbal::m_gcuVersionSoft, &OrvGimbal::GcuVersionSoftChanged,
-                     focus.second);
+        m_gimbal->setBoardVersion(ORV_BOARD_GCU, VersionKind::Hard, focus.first);
+        m_gimbal->setBoardVersion(ORV_BOARD_GCU, VersionKind::Soft, focus.second);
         break;
     }
     default:
@@ -273,20 +232,16 @@ void UpgradeManager::setBoardHardVersions(const GimbalInformation &info)
 {
     if (!m_gimbal)
         return;
-    for (int board = 0; board < kGimbalBoardCount; ++board) {
-        const BoardVersionProperties &p = kBoardVersions[board];
-        writeVersion(m_gimbal, p.hard, p.hardChanged, info.boardVersions[board].first);
-    }
+    for (int board = 0; board < kGimbalBoardCount; ++board)
+        m_gimbal->setBoardVersion(board, VersionKind::Hard, info.boardVersions[board].first);
 }
 
 void UpgradeManager::setBoardSoftVersions(const GimbalInformation &info)
 {
     if (!m_gimbal)
         return;
-    for (int board = 0; board < kGimbalBoardCount; ++board) {
-        const BoardVersionProperties &p = kBoardVersions[board];
-        writeVersion(m_gimbal, p.soft, p.softChanged, info.boardVersions[board].second);
-    }
+    for (int board = 0; board < kGimbalBoardCount; ++board)
+        m_gimbal->setBoardVersion(board, VersionKind::Soft, info.boardVersions[board].second);
 }
 
 void UpgradeManager::file_info_show(const FileFWInformation &file)
@@ -294,12 +249,10 @@ void UpgradeManager::file_info_show(const FileFWInformation &file)
     if (!m_gimbal)
         return;
     if (m_gimbal->deviceType() == kFocusMotorDeviceType) {
-        writeVersion(m_gimbal, &OrvGimbal::m_gcuVersionFile, &OrvGimbal::GcuVersionFileChanged,
-                     file.versionTexts[kFocusMotorIndex]);
+        m_gimbal->setBoardVersion(ORV_BOARD_GCU, VersionKind::File,
+                                  file.versionTexts[kFocusMotorIndex]);
         return;
     }
-    for (int board = 0; board < kGimbalBoardCount; ++board) {
-        const BoardVersionProperties &p = kBoardVersions[board];
-        writeVersion(m_gimbal, p.file, p.fileChanged, file.versionTexts[board]);
-    }
+    for (int board = 0; board < kGimbalBoardCount; ++board)
+        m_gimbal->setBoardVersion(board, VersionKind::File, file.versionTexts[board]);
 }

@@ -1,5 +1,6 @@
 // The device model's meta-object, its disconnected state, the reset and its
-// signals, and the writers that carry the new value in their signal.
+// signals, the writers that carry the new value in their signal, the board
+// version writer and the assign-and-emit helper.
 
 #include "link/orvgimbal.h"
 
@@ -273,9 +274,13 @@ public:
 
 using TextWriter = void (OrvGimbal::*)(const QString &);
 
+// The board ids' names, as the version properties spell them.
+const char *const kBoardNames[] = {"gcu", "imu", "pit", "roll", "yaw", "ccu", "ffw"};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TextWriter)
+Q_DECLARE_METATYPE(OrvGimbal::VersionKind)
 
 class TestOrvGimbal : public QObject
 {
@@ -297,6 +302,12 @@ private slots:
     void valueWriters();
     void cleanAndReset_data();
     void cleanAndReset();
+
+    void boardVersionWriter_data();
+    void boardVersionWriter();
+    void boardVersionWriterRefusesOtherBoards_data();
+    void boardVersionWriterRefusesOtherBoards();
+    void assignEmitsOnEveryWrite();
 };
 
 void TestOrvGimbal::metaObjectProperty_data()
@@ -514,6 +525,103 @@ void TestOrvGimbal::cleanAndReset()
     QCOMPARE(list, (QStringList{"Euler", "", "", ""}));
 
     OrvGimbal::cleanAndReset("Euler", nullptr);
+}
+
+void TestOrvGimbal::boardVersionWriter_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<OrvGimbal::VersionKind>("kind");
+    QTest::addColumn<QByteArray>("property");
+
+    const struct
+    {
+        OrvGimbal::VersionKind kind;
+        const char *name;
+    } kinds[] = {{OrvGimbal::VersionKind::Hard, "Hard"},
+                 {OrvGimbal::VersionKind::Soft, "Soft"},
+                 {OrvGimbal::VersionKind::File, "File"}};
+    for (const auto &kind : kinds) {
+        for (int board = 0; board < OrvGimbal::kBoardCount; ++board) {
+            const QByteArray property = QByteArray(kBoardNames[board]) + "Version" + kind.name;
+            QTest::newRow(property.constData()) << board << kind.kind << property;
+        }
+    }
+}
+
+void TestOrvGimbal::boardVersionWriter()
+{
+    QFETCH(int, board);
+    QFETCH(OrvGimbal::VersionKind, kind);
+    QFETCH(QByteArray, property);
+
+    OrvGimbal gimbal;
+    const QMetaProperty meta =
+        gimbal.metaObject()->property(gimbal.metaObject()->indexOfProperty(property));
+    QVERIFY(meta.isValid());
+    SignalRecorder recorder(&gimbal);
+
+    // The same text twice: a page showing it redraws both times.
+    QVERIFY(gimbal.setBoardVersion(board, kind, "V1.2.3"));
+    QVERIFY(gimbal.setBoardVersion(board, kind, "V1.2.3"));
+
+    const QString notify = QString::fromLatin1(meta.notifySignal().name());
+    QCOMPARE(recorder.names, (QStringList{notify, notify}));
+    QCOMPARE(meta.read(&gimbal).toString(), QString("V1.2.3"));
+    QCOMPARE(gimbal.boardVersion(board, kind), QString("V1.2.3"));
+
+    // No other board or kind moved.
+    const QMetaObject *mo = gimbal.metaObject();
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+        const QByteArray name = mo->property(i).name();
+        const bool boardVersion = name.contains("Version")
+            && (name.endsWith("Hard") || name.endsWith("Soft") || name.endsWith("File"));
+        if (boardVersion && name != property)
+            QVERIFY2(mo->property(i).read(&gimbal).toString() == "V0.0.0", name.constData());
+    }
+}
+
+void TestOrvGimbal::boardVersionWriterRefusesOtherBoards_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::newRow("below") << -1;
+    QTest::newRow("the focus motor's record index") << 7;
+    QTest::newRow("far above") << 255;
+}
+
+void TestOrvGimbal::boardVersionWriterRefusesOtherBoards()
+{
+    QFETCH(int, board);
+
+    OrvGimbal gimbal;
+    SignalRecorder recorder(&gimbal);
+    for (const auto kind : {OrvGimbal::VersionKind::Hard, OrvGimbal::VersionKind::Soft,
+                            OrvGimbal::VersionKind::File}) {
+        QVERIFY(!gimbal.setBoardVersion(board, kind, "V9.9.9"));
+        QVERIFY(gimbal.boardVersion(board, kind).isNull());
+    }
+    QVERIFY(recorder.names.isEmpty());
+    QCOMPARE(gimbal.gcuVersionHard(), QString("V0.0.0"));
+    QCOMPARE(gimbal.ffwVersionFile(), QString("V0.0.0"));
+}
+
+void TestOrvGimbal::assignEmitsOnEveryWrite()
+{
+    OrvGimbal gimbal;
+    SignalRecorder recorder(&gimbal);
+    QSignalSpy connectSpy(&gimbal, &OrvGimbal::isConnectChanged);
+
+    // A signal without a value: emitted even when the value stays.
+    gimbal.assign(&OrvGimbal::m_deviceType, &OrvGimbal::deviceTypeChanged, uchar(0));
+    // A signal with a value: it carries the value just written.
+    gimbal.assign(&OrvGimbal::m_isConnect, &OrvGimbal::isConnectChanged, true);
+    gimbal.assign(&OrvGimbal::m_isConnect, &OrvGimbal::isConnectChanged, false);
+
+    QCOMPARE(recorder.names,
+             (QStringList{"deviceTypeChanged", "isConnectChanged", "isConnectChanged"}));
+    QCOMPARE(connectSpy.size(), 2);
+    QCOMPARE(connectSpy.at(0).at(0).toBool(), true);
+    QCOMPARE(connectSpy.at(1).at(0).toBool(), false);
+    QCOMPARE(gimbal.isConnect(), false);
 }
 
 QTEST_GUILESS_MAIN(TestOrvGimbal)
