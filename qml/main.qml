@@ -3,7 +3,6 @@
 // choice, a footer with the version, and the menus.
 import QtQuick 2.9
 import QtQuick.Controls 2.5
-import Qt.labs.platform 1.1 as LabsPlatform
 import QtQuick.Window 2.0
 import QtQuick.Layouts 1.3
 import GimbalController 1.0
@@ -27,9 +26,6 @@ ApplicationWindow {
     readonly property string driverDocumentKey: "/partner/driver_document_url"
     readonly property string manualKey: "/partner/manual_url"
     readonly property string contactKey: "/maker/contact_url"
-    readonly property string shopTmallKey: "/shop/tmall_url"
-    readonly property string shopJdKey: "/shop/jd_url"
-    readonly property string shopAmazonKey: "/shop/amazon_url"
 
     // Opens the address configured under `key` in the web browser; an
     // address that is not configured opens nothing.
@@ -83,47 +79,19 @@ ApplicationWindow {
         Loader {
             id: nativeMenuBarLoader
             active: rootWindow.useNativeMenuBar
-            sourceComponent: LabsPlatform.MenuBar {
-                LabsPlatform.Menu {
-                    id: appToolsMenu
-                    objectName: "appToolsMenu"
-                    title: qsTr("Tools")
-                    visible: !GimbalController.isUserAppUI
-                }
+            source: "qrc:/qml/NativeMenuBar.qml"
+        }
 
-                LabsPlatform.Menu {
-                    id: appManufactoryMenu
-                    objectName: "appManufactoryMenu"
-                    title: qsTr("Product")
-
-                    LabsPlatform.MenuItem {
-                        text: qsTr("Calibration and Parameter")
-                        onTriggered: rootWindow.openCalibrationAndParameter()
-                    }
-
-                    LabsPlatform.MenuItem {
-                        text: qsTr("Production Records")
-                        shortcut: "Ctrl+Shift+R"
-                        onTriggered: GimbalController.showBarcodeWindow()
-                    }
-                }
-
-                LabsPlatform.Menu {
-                    id: appHelp
-                    objectName: "appHelp"
-                    title: qsTr("Help")
-
-                    LabsPlatform.MenuItem {
-                        text: qsTr("Driver install document")
-                        visible: GimbalController.getSystemTag() === 2
-                        onTriggered: rootWindow.openConfiguredAddress(rootWindow.driverDocumentKey)
-                    }
-
-                    LabsPlatform.MenuItem {
-                        text: qsTr("Application manual document")
-                        onTriggered: rootWindow.openConfiguredAddress(rootWindow.manualKey)
-                    }
-                }
+        Connections {
+            target: nativeMenuBarLoader.item
+            function onCalibrationAndParameterRequested() {
+                rootWindow.openCalibrationAndParameter()
+            }
+            function onDriverDocumentRequested() {
+                rootWindow.openConfiguredAddress(rootWindow.driverDocumentKey)
+            }
+            function onManualRequested() {
+                rootWindow.openConfiguredAddress(rootWindow.manualKey)
             }
         }
 
@@ -204,18 +172,41 @@ ApplicationWindow {
         objectName: "pageContainer"
         anchors.fill: parent
 
-        UpgradePage {
-            id: upgradePageId
-            objectName: "upgradePageId"
+        // The pages are made when first shown and then kept, so a page keeps
+        // what it shows (a loaded file, a download) while another is in front.
+        Loader {
+            id: upgradePageLoader
+            objectName: "upgradePageLoader"
+            readonly property bool shown: rootWindow._orvGimbal.isConnect
+                                          && rootWindow._orvGimbal.inBootLoaderMode
+            property bool made: false
             anchors.fill: parent
-            visible: rootWindow._orvGimbal.isConnect && rootWindow._orvGimbal.inBootLoaderMode
+            visible: shown
+            active: shown || made
+            // The page was shown before it existed: it enters now.
+            onLoaded: {
+                made = true
+                item.objectName = "upgradePageId"
+                item.enterPage()
+            }
+            source: "qrc:/qml/Controls/UpgradePage.qml"
         }
 
-        ConnectPage {
-            id: connectPageId
-            objectName: "connectPageId"
+        Loader {
+            id: connectPageLoader
+            objectName: "connectPageLoader"
+            readonly property bool shown: rootWindow._orvGimbal.isConnect
+                                          && !rootWindow._orvGimbal.inBootLoaderMode
+            property bool made: false
             anchors.fill: parent
-            visible: rootWindow._orvGimbal.isConnect && !rootWindow._orvGimbal.inBootLoaderMode
+            visible: shown
+            active: shown || made
+            onLoaded: {
+                made = true
+                item.objectName = "connectPageId"
+                item.enterPage()
+            }
+            source: "qrc:/qml/Controls/ConnectPage.qml"
         }
 
         Item {
@@ -452,8 +443,8 @@ ApplicationWindow {
             id: selectLanguageCb
             objectName: "selectLanguageCb"
 
-            // The box selects its first entry by itself while it completes;
-            // that selection is not the user's and is not applied.
+            // Set while the box completes: the start language is already
+            // applied and is not applied a second time.
             property bool firstEnter: true
 
             width: 120
@@ -485,11 +476,11 @@ ApplicationWindow {
                 }
             }
 
+            currentIndex: GimbalController.settingsManager.startLanguageId
+
             onCurrentIndexChanged: {
-                if (firstEnter) {
-                    firstEnter = false
+                if (firstEnter)
                     return
-                }
                 if (currentIndex === 0)
                     console.debug("切换到中文")
                 else if (currentIndex === 1)
@@ -499,7 +490,12 @@ ApplicationWindow {
                 GimbalController.settingsManager.languageId = currentIndex
             }
 
-            Component.onCompleted: currentIndex = GimbalController.settingsManager.languageId
+            Component.onCompleted: {
+                // Unbound, so that the retranslation at a switch does not
+                // put the box back on the start language.
+                currentIndex = currentIndex
+                firstEnter = false
+            }
         }
     }
 
@@ -509,69 +505,22 @@ ApplicationWindow {
         width: rootWindow.width
         height: 54
 
-        Row {
-            id: pellorContentRow
-            objectName: "pellorContentRow"
-            visible: rootWindow.pellorContentVisible
-            spacing: 18
+        // The shop row exists only in builds that show it.
+        Loader {
+            id: pellorContentLoader
+            objectName: "pellorContentLoader"
+            active: rootWindow.pellorContentVisible
             anchors.left: parent.left
             anchors.leftMargin: 20
             anchors.bottom: parent.bottom
             anchors.bottomMargin: rootWindow.bottomMar + 2
+            source: "qrc:/qml/Controls/ShopRow.qml"
+        }
 
-            OrvImageText {
-                id: shopTmall
-                objectName: "shopTmall"
-                width: 28
-                height: 40
-                hasRing: true
-                sourceImg: "qrc:/images/Resource/shop_tmall_n.png"
-                textStr: qsTr("TMall")
-                onClick: rootWindow.openConfiguredAddress(rootWindow.shopTmallKey)
-            }
-
-            OrvImageText {
-                id: shopJd
-                objectName: "shopJd"
-                width: 28
-                height: 40
-                hasRing: true
-                sourceImg: "qrc:/images/Resource/shop_jd_n.png"
-                textStr: qsTr("JD")
-                onClick: rootWindow.openConfiguredAddress(rootWindow.shopJdKey)
-            }
-
-            OrvImageText {
-                id: shopamazon
-                objectName: "shopamazon"
-                width: 28
-                height: 40
-                hasRing: true
-                sourceImg: "qrc:/images/Resource/shop_amazon_n.png"
-                textStr: qsTr("amazon")
-                onClick: rootWindow.openConfiguredAddress(rootWindow.shopAmazonKey)
-            }
-
-            OrvImageText {
-                id: emailImg
-                objectName: "emailImg"
-                width: 28
-                height: 40
-                hasRing: true
-                sourceImg: "qrc:/images/Resource/email_n.png"
-                textStr: qsTr("Email")
-                onClick: rootWindow.openConfiguredAddress(rootWindow.contactKey)
-            }
-
-            OrvImageText {
-                id: tellImg
-                objectName: "tellImg"
-                width: 28
-                height: 40
-                hasRing: true
-                sourceImg: "qrc:/images/Resource/tell_n.png"
-                textStr: qsTr("Tell")
-                onClick: rootWindow.openConfiguredAddress(rootWindow.contactKey)
+        Connections {
+            target: pellorContentLoader.item
+            function onAddressRequested(key) {
+                rootWindow.openConfiguredAddress(key)
             }
         }
 
@@ -620,79 +569,47 @@ ApplicationWindow {
         }
     }
 
-    Dialog {
-        id: appUpdateDialogId
-        objectName: "appUpdateDialogId"
+    // The HTTP client is made on first use; its release record is watched
+    // from then on.
+    property var _appInfoBean: null
+    readonly property bool _hasNewAppVersion: _appInfoBean ? _appInfoBean.hasNewApp : false
 
-        property var appInfoBean: GimbalController.networkManager
-                                  ? GimbalController.networkManager.appInfoBean : null
-        property bool hasNewVersion: appInfoBean ? appInfoBean.hasNewApp : false
+    // The new-version dialog is made when there is a new version to offer.
+    Loader {
+        id: appUpdateDialogLoader
+        objectName: "appUpdateDialogLoader"
+        property bool made: false
+        active: rootWindow._hasNewAppVersion || made
+        onLoaded: made = true
+        source: "qrc:/qml/Controls/AppUpdateDialog.qml"
+    }
 
-        width: 240
-        height: 200
-        anchors.centerIn: Overlay.overlay
-        visible: false
+    Binding {
+        target: appUpdateDialogLoader.item
+        property: "appInfoBean"
+        value: rootWindow._appInfoBean
+        when: appUpdateDialogLoader.status === Loader.Ready
+    }
 
-        onHasNewVersionChanged: {
-            if (hasNewVersion)
-                open()
+    Binding {
+        target: appUpdateDialogLoader.item
+        property: "hasNewVersion"
+        value: rootWindow._hasNewAppVersion
+        when: appUpdateDialogLoader.status === Loader.Ready
+    }
+
+    Connections {
+        target: GimbalController
+        function onNetworkManagerChanged() {
+            rootWindow._appInfoBean = GimbalController.networkManager
+                                      ? GimbalController.networkManager.appInfoBean : null
         }
+    }
 
-        header: Item {
-            width: 240
-            height: 30
-
-            OrvText {
-                anchors.centerIn: parent
-                text: qsTr("App New Version")
-                fontPointSize: midFont
-                colorText: "red"
-            }
-
-            Rectangle {
-                width: 230
-                height: 1
-                anchors.bottom: parent.bottom
-                anchors.horizontalCenter: parent.horizontalCenter
-                color: "#888888"
-            }
-        }
-
-        contentItem: Item {
-            width: 200
-            height: 140
-
-            // The server's description is shown as it is, never as markup.
-            Text {
-                id: appDescriptionText
-                objectName: "appDescriptionText"
-                anchors.fill: parent
-                anchors.margins: 10
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                text: appUpdateDialogId.appInfoBean ? appUpdateDialogId.appInfoBean.description : ""
-            }
-        }
-
-        footer: Item {
-            width: 240
-            height: 30
-
-            OrvButton {
-                width: 120
-                height: 30
-                anchors.left: parent.left
-                text: qsTr("CLOSE")
-                onClicked: appUpdateDialogId.close()
-            }
-
-            OrvButton {
-                width: 120
-                height: 30
-                anchors.right: parent.right
-                text: qsTr("Download")
-                onClicked: rootWindow.openConfiguredAddress(rootWindow.contactKey)
-            }
+    Connections {
+        target: appUpdateDialogLoader.item
+        function onDownloadRequested() {
+            rootWindow.openConfiguredAddress(rootWindow.contactKey)
         }
     }
 }

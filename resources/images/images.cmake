@@ -1,8 +1,10 @@
 # The pictures of the user interface, under ":/images/Resource/".
 #
 # Every picture is drawn as an SVG file in images/src and rendered to PNG at
-# build time by rsvg-convert, at about twice the size the QML shows it, so it
-# stays sharp on high-density screens. Where the QML fixes a picture's aspect
+# build time by rsvg-convert twice: "NAME.png" at about the size the QML shows
+# it, and "NAME@2x.png" at twice that, which Qt Quick picks on high-density
+# screens. Each screen so decodes no more pixels than it shows, and the sizes
+# below are those of the @2x picture. Where the QML fixes a picture's aspect
 # ratio (the logo's 306 x 66, the flags' 128 x 85, the standing gimbal's 2 x 3,
 # the calibration picture's 1080 x 779, square button faces), the size below
 # keeps it.
@@ -122,21 +124,28 @@ foreach(row IN LISTS orv_picture_table)
     if(field_count GREATER 4)
         list(GET fields 4 face)
     endif()
-    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name} ${drawing} ${width} ${height} ${face})
-    list(APPEND orv_picture_files ${ORV_IMAGE_BINARY_DIR}/${name})
-    string(APPEND orv_picture_qrc_entries
-        "        <file alias=\"${name}\">${ORV_IMAGE_BINARY_DIR}/${name}</file>\n")
+    string(REGEX REPLACE "\\.png$" "@2x.png" name_2x ${name})
+    math(EXPR width_1x "(${width} + 1) / 2")
+    math(EXPR height_1x "(${height} + 1) / 2")
+    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name} ${drawing} ${width_1x} ${height_1x} ${face})
+    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name_2x} ${drawing} ${width} ${height} ${face})
+    foreach(file ${name} ${name_2x})
+        list(APPEND orv_picture_files ${ORV_IMAGE_BINARY_DIR}/${file})
+        string(APPEND orv_picture_qrc_entries
+            "        <file alias=\"${file}\">${ORV_IMAGE_BINARY_DIR}/${file}</file>\n")
+    endforeach()
 endforeach()
 
-# The macOS icon file: the application icon at 128, 256 and 512 pixels. The
-# two smaller sizes are drawn beside the resource folder, not into it.
+# The macOS icon file: the application icon at 128, 256 and 512 pixels, the
+# largest being its @2x picture. The two smaller sizes are drawn beside the
+# resource folder, not into it.
 set(orv_icon_pictures)
 foreach(edge 128 256)
     set(icon_png ${CMAKE_CURRENT_BINARY_DIR}/images/icon/appicon_${edge}.png)
     orv_render_picture(${icon_png} orvaneicon ${edge} ${edge})
     list(APPEND orv_icon_pictures ${icon_png})
 endforeach()
-list(APPEND orv_icon_pictures ${ORV_IMAGE_BINARY_DIR}/orvaneicon.png)
+list(APPEND orv_icon_pictures ${ORV_IMAGE_BINARY_DIR}/orvaneicon@2x.png)
 set(orv_icns ${ORV_IMAGE_BINARY_DIR}/appiconsmac.icns)
 add_custom_command(OUTPUT ${orv_icns}
     COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/../tools/make_icns.py

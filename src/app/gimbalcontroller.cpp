@@ -59,9 +59,6 @@ GimbalController::GimbalController(QObject *parent)
             Qt::QueuedConnection);
     m_gimbal = new OrvGimbal;
     m_port = new QSerialPort;
-    m_networkManager = new OrvNetworkManager(m_gimbal);
-    connect(m_networkManager, &OrvNetworkManager::toastRequested, this,
-            &GimbalController::toastMessage);
     m_serialLink = new ConnectSerial(m_port, m_gimbal, m_database);
     connect(m_serialLink, &ConnectSerial::portOpenFailed, this,
             &GimbalController::reportPortOpenFailure);
@@ -70,10 +67,6 @@ GimbalController::GimbalController(QObject *parent)
     // Chooses the language from the system's country and loads it, so the
     // main window shows its first frame already translated.
     m_settingsManager = new SettingsManager;
-
-    m_configurationManager = new QNetworkConfigurationManager;
-    m_isOnline = m_configurationManager->isOnline();
-    emit isOnlineChanged();
 
     m_serialLink->startDetectDeviceTimer();
 }
@@ -117,11 +110,34 @@ void GimbalController::setScreenHeight(int height)
     emit screenHeightChanged();
 }
 
+OrvNetworkManager *GimbalController::networkManager()
+{
+    if (!m_networkManager) {
+        m_networkManager = new OrvNetworkManager(m_gimbal);
+        connect(m_networkManager, &OrvNetworkManager::toastRequested, this,
+                &GimbalController::toastMessage);
+        // Queued: the first use can be a QML binding's own read.
+        QMetaObject::invokeMethod(this, &GimbalController::networkManagerChanged,
+                                  Qt::QueuedConnection);
+    }
+    return m_networkManager;
+}
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+bool GimbalController::isOnline()
+{
+    if (!m_configurationManager)
+        m_configurationManager = new QNetworkConfigurationManager;
+    return m_configurationManager->isOnline();
+}
+QT_WARNING_POP
+
 void GimbalController::initUpgrade()
 {
     connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_upgradeManager,
             &UpgradeManager::receiveNormalCmd, Qt::UniqueConnection);
-    connect(m_networkManager, &OrvNetworkManager::downloadFinishedFirmware, m_upgradeManager,
+    connect(networkManager(), &OrvNetworkManager::downloadFinishedFirmware, m_upgradeManager,
             &UpgradeManager::receiveFirmwareBytes, Qt::UniqueConnection);
 }
 

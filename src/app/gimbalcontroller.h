@@ -19,7 +19,8 @@ class QNetworkConfigurationManager;
 // The hub between the QML main window and the rest of the program, offered
 // to QML as the singleton "GimbalController". It builds and owns the
 // long-lived objects (device state, serial port and link, records database,
-// settings) and starts looking for a device as soon as it exists.
+// settings) and starts looking for a device as soon as it exists. The HTTP
+// client and the online check are made when first used.
 class GimbalController : public QObject
 {
     Q_OBJECT
@@ -42,12 +43,15 @@ public:
     OrvGimbal *orvGimbal() const { return m_gimbal; }
     bool isUserAppUI() const { return m_isUserAppUI; }
     UpgradeManager *upgradeManager() const { return m_upgradeManager; }
-    OrvNetworkManager *networkManager() const { return m_networkManager; }
+    // Made on first use, after the first frame: QML hears of it through
+    // networkManagerChanged, which follows through the event loop.
+    OrvNetworkManager *networkManager();
     SettingsManager *settingsManager() const { return m_settingsManager; }
     VisualDeviceManager *visualManager() const { return m_visualManager; }
     // The records database that the link and the records window share.
     DatabaseBarcode *database() const { return m_database; }
-    bool isOnline() const { return m_isOnline; }
+    // Asked of the system on first use.
+    bool isOnline();
 
     int screenWidth() const { return m_screenWidth; }
     void setScreenWidth(int width);
@@ -98,7 +102,6 @@ private:
     SettingsManager *m_settingsManager = nullptr;
     VisualDeviceManager *m_visualManager = nullptr;
     QSerialPort *m_port = nullptr;
-    bool m_isOnline = false;
     QNetworkConfigurationManager *m_configurationManager = nullptr;
     DatabaseBarcode *m_database = nullptr;
     BarcodeWindow *m_barcodeWindow = nullptr;

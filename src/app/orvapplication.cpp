@@ -88,18 +88,16 @@ void OrvApplication::_initQmlCommon()
 
 bool OrvApplication::_initQmlAppEngine(QQmlApplicationEngine *engine)
 {
-    // Stored first: loading the main window creates the controller, whose
-    // settings switch the language and retranslate through this engine.
-    m_engine = engine;
     engine->addImportPath(QCoreApplication::applicationDirPath()
                           + QStringLiteral("/macOSXLib/qml"));
-    m_loadingMainWindow = true;
+    // The controller is made first: its settings load the language, so the
+    // main window is created translated and nothing is translated again.
+    const int controllerType = qmlTypeId("GimbalController", 1, 0, "GimbalController");
+    if (controllerType < 0 || !engine->singletonInstance<GimbalController *>(controllerType))
+        return false;
+    // From here on a language switch retranslates through this engine.
+    m_engine = engine;
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    m_loadingMainWindow = false;
-    if (m_retranslatePending) {
-        m_retranslatePending = false;
-        engine->retranslate();
-    }
     return !engine->rootObjects().isEmpty();
 }
 
@@ -123,9 +121,7 @@ void OrvApplication::setLanguage(const QString &localeName)
     removeTranslator(previous);
     delete previous;
 
-    if (m_loadingMainWindow)
-        m_retranslatePending = true;
-    else if (m_engine)
+    if (m_engine)
         m_engine->retranslate();
     qDebug() << "==成功载入语言文件===";
 }

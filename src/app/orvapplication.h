@@ -39,12 +39,8 @@ public:
 
 private:
     QTranslator *m_translator = nullptr;
+    // Set once the controller, and with it the start language, is made.
     QPointer<QQmlApplicationEngine> m_engine;
-    // While the main window loads, a language switch (the controller picks
-    // the first language as the window creates it) re-evaluates the texts
-    // once the window is complete, not in the middle of its bindings.
-    bool m_loadingMainWindow = false;
-    bool m_retranslatePending = false;
 };
 
 // The process-wide application object (null before it is constructed).

@@ -6,6 +6,7 @@ SettingsManager::SettingsManager(QObject *parent)
     : QObject(parent)
 {
     setLanguageId(languageIdForCountry(QLocale::system().country()));
+    m_startLanguageId = m_languageId;
 }
 
 void SettingsManager::setAppFontSize(uchar size)

@@ -11,6 +11,10 @@ class SettingsManager : public QObject
     Q_OBJECT
     Q_PROPERTY(uchar appFontSize READ appFontSize WRITE setAppFontSize NOTIFY appFontSizeChanged)
     Q_PROPERTY(uchar languageId READ languageId WRITE setLanguageId NOTIFY languageIdChanged)
+    // The language chosen at start. The main window's language box starts on
+    // it without following later switches, and without first laying out an
+    // entry of another language.
+    Q_PROPERTY(uchar startLanguageId READ startLanguageId CONSTANT)
 
 public:
     // The indexes of the main window's language choice.
@@ -27,6 +31,7 @@ public:
     void setAppFontSize(uchar size);
 
     uchar languageId() const { return m_languageId; }
+    uchar startLanguageId() const { return m_startLanguageId; }
     // Loads the language's translation, then stores the id and announces it,
     // also when the id is unchanged or its translation could not be loaded.
     void setLanguageId(uchar id);
@@ -43,4 +48,5 @@ signals:
 private:
     uchar m_appFontSize = 10;
     uchar m_languageId = SimplifiedChinese;
+    uchar m_startLanguageId = SimplifiedChinese;
 };

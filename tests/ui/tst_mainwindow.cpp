@@ -34,6 +34,7 @@ private slots:
     void cleanupTestCase();
 
     void loadsWithoutComplaints();
+    void startMakesOnlyWhatItShows();
     void pagesLoadOnTheirOwn_data();
     void pagesLoadOnTheirOwn();
     void pageFollowsTheLink_data();
@@ -55,11 +56,16 @@ private slots:
 
 private:
     QQuickItem *item(const char *name) const;
+    // Whether the item exists and is shown: pages and footer items are made
+    // when first needed, so an item not yet made counts as hidden.
+    bool shown(const char *name) const;
     QObject *object(const char *name) const;
     void setLink(bool connected, bool bootLoader);
     QString text(const char *name) const;
 
     QStringList m_loadWarnings;
+    // What the window had made when its first frame was shown.
+    QStringList m_madeAtStart;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     OrvGimbal *m_gimbal = nullptr;
@@ -104,6 +110,11 @@ void TestMainWindow::initTestCase()
     m_gimbal = gimbalController()->orvGimbal();
     QVERIFY(m_gimbal);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId",
+                             "pellorContentRow", "appUpdateDialogId"}) {
+        if (object(name))
+            m_madeAtStart << QString::fromLatin1(name);
+    }
 }
 
 void TestMainWindow::init()
@@ -123,6 +134,12 @@ QQuickItem *TestMainWindow::item(const char *name) const
     if (QQuickItem *found = findItem(m_window->contentItem(), wanted))
         return found;
     return m_window->findChild<QQuickItem *>(wanted);
+}
+
+bool TestMainWindow::shown(const char *name) const
+{
+    const QQuickItem *found = item(name);
+    return found && found->isVisible();
 }
 
 QObject *TestMainWindow::object(const char *name) const
@@ -150,6 +167,14 @@ void TestMainWindow::setLink(bool connected, bool bootLoader)
 void TestMainWindow::loadsWithoutComplaints()
 {
     QVERIFY2(m_loadWarnings.isEmpty(), qPrintable(m_loadWarnings.join('\n')));
+}
+
+void TestMainWindow::startMakesOnlyWhatItShows()
+{
+    // Without a device the first frame shows the welcome page: the device
+    // pages, the shop row of other builds and the new-version dialog are made
+    // only when first needed.
+    QCOMPARE(m_madeAtStart, QStringList{QStringLiteral("welcomeConnectContainer")});
 }
 
 void TestMainWindow::pagesLoadOnTheirOwn_data()
@@ -189,11 +214,8 @@ void TestMainWindow::pageFollowsTheLink()
     QFETCH(QString, page);
 
     setLink(connected, bootLoader);
-    for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId"}) {
-        QQuickItem *candidate = item(name);
-        QVERIFY2(candidate, name);
-        QCOMPARE(candidate->isVisible(), page == QLatin1String(name));
-    }
+    for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId"})
+        QVERIFY2(shown(name) == (page == QLatin1String(name)), name);
     // Header and footer stay whatever the page.
     QVERIFY(object("headerId") && qobject_cast<QQuickItem *>(object("headerId"))->isVisible());
     QVERIFY(object("footerId") && qobject_cast<QQuickItem *>(object("footerId"))->isVisible());
@@ -202,11 +224,11 @@ void TestMainWindow::pageFollowsTheLink()
 void TestMainWindow::linkLostReturnsToWelcome()
 {
     setLink(true, true);
-    QVERIFY(item("upgradePageId")->isVisible());
+    QVERIFY(shown("upgradePageId"));
     m_gimbal->refreshGimbal();
-    QVERIFY(item("welcomeConnectContainer")->isVisible());
-    QVERIFY(!item("upgradePageId")->isVisible());
-    QVERIFY(!item("connectPageId")->isVisible());
+    QVERIFY(shown("welcomeConnectContainer"));
+    QVERIFY(!shown("upgradePageId"));
+    QVERIFY(!shown("connectPageId"));
 }
 
 void TestMainWindow::pluggedDeviceDrivesThePages_data()
@@ -232,14 +254,14 @@ void TestMainWindow::pluggedDeviceDrivesThePages()
 
     // Found by the link's own search, identified by the handshake.
     QTRY_VERIFY_WITH_TIMEOUT(m_gimbal->isConnect(), 5000);
-    QTRY_VERIFY(item(page.toLatin1().constData())->isVisible());
-    QVERIFY(!item("welcomeConnectContainer")->isVisible());
+    QTRY_VERIFY(shown(page.toLatin1().constData()));
+    QVERIFY(!shown("welcomeConnectContainer"));
 
     // The cable is pulled: the welcome page returns.
     device.unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(item("welcomeConnectContainer")->isVisible(), 5000);
-    QVERIFY(!item("connectPageId")->isVisible());
-    QVERIFY(!item("upgradePageId")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shown("welcomeConnectContainer"), 5000);
+    QVERIFY(!shown("connectPageId"));
+    QVERIFY(!shown("upgradePageId"));
 }
 
 void TestMainWindow::connectPageShowsTheDevice_data()
@@ -281,7 +303,7 @@ void TestMainWindow::connectPageShowsTheDevice()
     QCOMPARE(text("deviceVersionId"), QStringLiteral("V1.0.9"));
     QCOMPARE(text("workingMode"), QStringLiteral("Normal Mode"));
     QCOMPARE(text("serialNumber"), serialShown);
-    QVERIFY(item("serialNumber")->isVisible());
+    QVERIFY(shown("serialNumber"));
     QVERIFY(object("productGimbal")->property("source").toUrl().toString().endsWith(picture));
 }
 
@@ -391,8 +413,10 @@ void TestMainWindow::hiddenItemsStayHidden_data()
 void TestMainWindow::hiddenItemsStayHidden()
 {
     QFETCH(QByteArray, name);
+    // Absent, or made and hidden.
     QQuickItem *hidden = item(name.constData());
-    QVERIFY(hidden);
+    if (!hidden)
+        return;
     QVERIFY(!hidden->isVisible());
     QVERIFY(!hidden->property("visible").toBool());
 }

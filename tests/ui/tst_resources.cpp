@@ -78,6 +78,13 @@ Coverage coverage(const QImage &image)
     return result;
 }
 
+// "name@2x.png", the picture Qt Quick draws for "name.png" on a screen of
+// twice the density.
+QString twinOf(const QString &name)
+{
+    return name.left(name.size() - 4) + QStringLiteral("@2x.png");
+}
+
 } // namespace
 
 void TestResources::pictureSet()
@@ -107,6 +114,12 @@ void TestResources::pictureSet()
         "toast_tag_ok.png", "usb_connect_indicate.png", "welcome_connect_tips.png",
     };
     QCOMPARE(expected.size(), 44);
+    // Each picture comes with its twin for high-density screens.
+    for (const QString &name : QStringList(expected)) {
+        if (name.endsWith(QLatin1String(".png")))
+            expected << twinOf(name);
+    }
+    QCOMPARE(expected.size(), 87);
     expected.sort();
 
     QStringList shipped = QDir(pictureDir).entryList(QDir::Files, QDir::Name);
@@ -166,8 +179,9 @@ void TestResources::picture_data()
         {"usb_indicator.png", 1, 1, 0},
         {"upgrade_program_indicate.png", 1, 1, 0},
         {"calibration_indicate.png", 1, 1, 0},
-        // referred to by nothing: the icon is square, the rest free
-        {"orvaneicon.png", 1, 1, 512},
+        // referred to by nothing: the icon is square (its twin of 512 pixels
+        // goes into the macOS icon set), the rest free
+        {"orvaneicon.png", 1, 1, 256},
         {"bottom_bar_email.png", 0, 0, 0},
         {"bottom_bar_shopping_cart.png", 0, 0, 0},
         {"camera_gimbal_adjust_plus.png", 0, 0, 0},
@@ -193,22 +207,37 @@ void TestResources::picture()
     QFETCH(int, aspectHeight);
     QFETCH(int, shownWidth);
 
-    const QString path = picturePath(name);
-    QVERIFY2(QFile::exists(path), qPrintable(path));
-    QImage image(path);
-    QVERIFY2(!image.isNull(), qPrintable(path + QStringLiteral(" does not load")));
+    // The picture is drawn at about the size shown, its twin at twice that.
+    const QImage image(picturePath(name));
+    QVERIFY2(!image.isNull(), qPrintable(name + QStringLiteral(" does not load")));
+    const QImage twin(picturePath(twinOf(name)));
+    QVERIFY2(!twin.isNull(), qPrintable(twinOf(name) + QStringLiteral(" does not load")));
+    QVERIFY2(qAbs(twin.width() - 2 * image.width()) <= 1
+                 && qAbs(twin.height() - 2 * image.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2, twin %3 x %4")
+                            .arg(image.width()).arg(image.height())
+                            .arg(twin.width()).arg(twin.height())));
 
-    if (aspectWidth > 0) {
-        QCOMPARE(qint64(image.width()) * aspectHeight, qint64(image.height()) * aspectWidth);
+    for (const QImage &picture : {image, twin}) {
+        const int scale = picture.width() > image.width() ? 2 : 1;
+        // Halving an odd size rounds: a pixel off the exact ratio is allowed.
+        if (aspectWidth > 0) {
+            const double exactHeight = picture.width() * double(aspectHeight) / aspectWidth;
+            QVERIFY2(qAbs(picture.height() - exactHeight) <= 1.0,
+                     qPrintable(QStringLiteral("%1 x %2 is not %3 : %4")
+                                    .arg(picture.width()).arg(picture.height())
+                                    .arg(aspectWidth).arg(aspectHeight)));
+        }
+        QVERIFY2(picture.width() >= shownWidth * scale,
+                 qPrintable(QStringLiteral("%1 px wide, shown at %2 at scale %3")
+                                .arg(picture.width()).arg(shownWidth).arg(scale)));
+
+        // Something was drawn: a good share of visible pixels in several colours.
+        const Coverage drawn = coverage(picture);
+        QVERIFY2(drawn.visiblePixels >= picture.width() * picture.height() / 20,
+                 qPrintable(QStringLiteral("only %1 visible pixels").arg(drawn.visiblePixels)));
+        QVERIFY2(drawn.colours > 2, qPrintable(QStringLiteral("%1 colours").arg(drawn.colours)));
     }
-    QVERIFY2(image.width() >= shownWidth,
-             qPrintable(QStringLiteral("%1 px wide, shown at %2").arg(image.width()).arg(shownWidth)));
-
-    // Something was drawn: a good share of visible pixels in several colours.
-    const Coverage drawn = coverage(image);
-    QVERIFY2(drawn.visiblePixels >= image.width() * image.height() / 20,
-             qPrintable(QStringLiteral("only %1 visible pixels").arg(drawn.visiblePixels)));
-    QVERIFY2(drawn.colours > 2, qPrintable(QStringLiteral("%1 colours").arg(drawn.colours)));
 }
 
 void TestResources::pressedPair_data()
