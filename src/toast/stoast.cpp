@@ -1,5 +1,6 @@
 #include "toast/stoast.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMutexLocker>
@@ -7,12 +8,23 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 constexpr int kFadeMsec = 300;
 constexpr qreal kShownOpacity = 0.8;
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
+// The box of every short message...
+constexpr QSize kSmallestSize(200, 100);
+// ...and the most a long one may take: room for a file path and a reason
+// in a few lines, still small beside any window.
+constexpr QSize kLargestSize(440, 300);
+// A box too narrow for its text grows by this much at a time.
+constexpr int kWidthStep = 20;
+constexpr int kLabelMargin = 4;
+
+// Plain text as a word-wrapped QLabel lays it out and paints it.
+constexpr int kTextFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 } // namespace
 
@@ -31,34 +43,76 @@ SToast::SToast(QWidget *parent)
     setWindowOpacity(0);
     setStyleSheet(QStringLiteral("background: black;color: white;border-radius: 5px;"));
 
-    setFixedSize(kWidth, kHeight);
-    if (const QScreen *screen = this->screen()) {
-        const QRect area = screen->geometry();
-        move(area.x() + (area.width() - kWidth) / 2, area.y() + (area.height() - kHeight) / 2);
-    }
-
     m_messageLabel->setFont(QFont(QStringLiteral("宋体"), 12));
     m_messageLabel->setAlignment(Qt::AlignCenter);
     m_messageLabel->setWordWrap(true);
-    m_messageLabel->setMargin(4);
+    m_messageLabel->setMargin(kLabelMargin);
     m_messageLabel->setFocusPolicy(Qt::NoFocus);
-    m_messageLabel->adjustSize();
+    fitToText(QString());
 
     m_innerLayout->addWidget(m_messageLabel, 0, Qt::AlignCenter);
     m_outerLayout->addLayout(m_innerLayout);
     m_outerLayout->setAlignment(m_innerLayout, Qt::AlignCenter);
 
     m_timer.setSingleShot(true);
+    // A coarse timer may end the display time up to 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &SToast::timeOver);
 }
 
 void SToast::setMessageVDuration(const QString &msg, int msecDisplayTime)
 {
+    fitToText(msg);
     show();
     m_messageLabel->setText(msg);
     m_duration = msecDisplayTime;
     fadeOutAnimation();
     m_timer.start(m_duration);
+}
+
+void SToast::fitToText(const QString &text)
+{
+    const QMargins margins = m_outerLayout->contentsMargins();
+    const int marginsWidth = margins.left() + margins.right() + 2 * kLabelMargin;
+    const int marginsHeight = margins.top() + margins.bottom() + 2 * kLabelMargin;
+    const QFontMetrics metrics(m_messageLabel->font());
+
+    const auto wrapped = [&](const QSize &box) {
+        const QRect room(0, 0, box.width() - marginsWidth, box.height() - marginsHeight);
+        const QRect needed = metrics.boundingRect(room, kTextFlags, text);
+        return std::make_pair(needed, needed.width() <= room.width()
+                                          && needed.height() <= room.height());
+    };
+
+    // The narrowest box of the usual height that holds the wrapped text
+    // without a word running past its edge; failing that, the widest box
+    // made as tall as the text needs.
+    QSize box;
+    QRect textRect;
+    for (int width = kSmallestSize.width(); width <= kLargestSize.width(); width += kWidthStep) {
+        const QSize candidate(width, kSmallestSize.height());
+        const auto [needed, fits] = wrapped(candidate);
+        if (fits) {
+            box = candidate;
+            textRect = needed;
+            break;
+        }
+    }
+    if (box.isEmpty()) {
+        textRect = wrapped(kLargestSize).first;
+        box = QSize(kLargestSize.width(),
+                    qBound(kSmallestSize.height(), textRect.height() + marginsHeight,
+                           kLargestSize.height()));
+    }
+    const QSize labelSize(qMin(textRect.width(), box.width() - marginsWidth) + 2 * kLabelMargin,
+                          qMin(textRect.height(), box.height() - marginsHeight) + 2 * kLabelMargin);
+    m_messageLabel->setFixedSize(labelSize);
+    setFixedSize(box);
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - box.width()) / 2,
+             area.y() + (area.height() - box.height()) / 2);
+    }
 }
 
 void SToast::paintEvent(QPaintEvent *event)

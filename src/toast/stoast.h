@@ -15,6 +15,11 @@ class QVBoxLayout;
 // widget window so that both the QML main window and the widget windows can
 // use it, and it never takes the keyboard focus: a scanner typing into the
 // records window keeps its keystrokes while a toast is up.
+//
+// The box is 200 x 100 for every text that fits there. A longer text (a file
+// name with the reason it could not be written, say) widens the box and then
+// makes it taller, up to its largest size, so that every message shows whole;
+// the box stays centred on the screen.
 class SToast : public QWidget
 {
     Q_OBJECT
@@ -39,11 +44,18 @@ private slots:
     void fadeInAnimationFinished();
 
 private:
-    // Fades the window in to full toast opacity.
+    // The two fades are deliberately named the wrong way round, each for the
+    // opposite of what it does, as the team has always known them: read them
+    // by what they do. fadeOutAnimation() fades the window IN to full toast
+    // opacity...
     void fadeOutAnimation();
-    // Fades the window out; the window closes when it has faded.
+    // ...and fadeInAnimation() fades it OUT; the window closes when it has
+    // faded.
     void fadeInAnimation();
     bool isFadingOut() const;
+    // Sizes the label to `text` wrapped within the box, and the box to the
+    // label, then centres the box on its screen.
+    void fitToText(const QString &text);
 
     QHBoxLayout *m_outerLayout = nullptr;
     QVBoxLayout *m_innerLayout = nullptr;

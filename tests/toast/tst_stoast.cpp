@@ -1,12 +1,19 @@
 #include "toast/stoast.h"
+#include "app/theme/fontsubstitutions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QWindow>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 // The toast's look, its timing (with tolerances: the display time is exact
 // to a timer tick, the fades to an animation frame), and that it never
@@ -25,8 +32,8 @@ private slots:
     void showsForItsTimeThenCloses();
     void nextToastReplacesTextAndRestartsTime();
     void toastDuringFadeOutIsShownForItsWholeTime();
-    void textsOfAnyLengthKeepTheBoxSize_data();
-    void textsOfAnyLengthKeepTheBoxSize();
+    void everyMessageShowsWhole_data();
+    void everyMessageShowsWhole();
     void neverTakesKeyboardFocus();
 
 private:
@@ -62,6 +69,9 @@ void TestSToast::initTestCase()
     // The offscreen platform cannot fade windows and says so on every
     // animation step; the opacity is still tracked by the widget.
     defaultHandler = qInstallMessageHandler(dropOffscreenNotices);
+    // The toast's font as the program resolves it: the CJK face, whose
+    // lines are taller than the platform's default face's.
+    installFontSubstitutions();
 }
 
 void TestSToast::init()
@@ -183,26 +193,81 @@ void TestSToast::toastDuringFadeOutIsShownForItsWholeTime()
     QVERIFY(clock.elapsed() >= 1500 + 250);
 }
 
-void TestSToast::textsOfAnyLengthKeepTheBoxSize_data()
+void TestSToast::everyMessageShowsWhole_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("grows"); // the text needs more than 200 x 100
 
-    QTest::newRow("empty") << QString();
-    QTest::newRow("short") << QStringLiteral("OK");
-    QTest::newRow("long") << QStringLiteral("Only 'Normal Mode' can Open! ").repeated(4);
-    QTest::newRow("chinese") << QStringLiteral("只有在正常模式才能进入！");
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("short") << QStringLiteral("OK") << false;
+    QTest::newRow("long") << QStringLiteral("Only 'Normal Mode' can Open! ").repeated(4) << true;
+    QTest::newRow("chinese") << QStringLiteral("只有在正常模式才能进入！") << false;
+    QTest::newRow("file and reason")
+        << QStringLiteral("Could not write the records database "
+                          "/home/production-line-7/.local/share/orvane/records.sqlite: "
+                          "attempt to write a readonly database")
+        << true;
+    QTest::newRow("one long word") << QStringLiteral("x").repeated(40) << true;
+
+    // The program's own toasts, in every language it ships.
+    struct Message {
+        const char *context;
+        const char *source;
+    };
+    const Message messages[] = {
+        { "main", "Only Normal Mode can Entering!" },
+        { "OrvNetworkManager", "Network Error!" },
+    };
+    for (const char *language : { "en", "ja_JP", "zh_CN", "zh_HK", "zh_TW" }) {
+        QTranslator translator;
+        QVERIFY(translator.load(
+            QStringLiteral(":/languages/OrvaneToolsLanguage_%1.qm").arg(QLatin1String(language))));
+        for (const Message &message : messages) {
+            const QString text = translator.translate(message.context, message.source);
+            QVERIFY2(!text.isEmpty(), message.source);
+            QTest::addRow("%s %s", language, message.source) << text << false;
+        }
+    }
+    QTest::newRow("console") << QStringLiteral("请确认输入的数据是16进制") << false;
 }
 
-void TestSToast::textsOfAnyLengthKeepTheBoxSize()
+void TestSToast::everyMessageShowsWhole()
 {
     QFETCH(QString, text);
+    QFETCH(bool, grows);
+
     m_toast->setMessageVDuration(text, 300);
     QVERIFY(m_toast->isVisible());
-    QCOMPARE(label(m_toast)->text(), text);
     QCoreApplication::processEvents();
-    QCOMPARE(m_toast->size(), QSize(200, 100));
-    QVERIFY(label(m_toast)->geometry().right() < 200);
-    QVERIFY(label(m_toast)->geometry().left() >= 0);
+    QLabel *shown = label(m_toast);
+    QCOMPARE(shown->text(), text);
+
+    // The label paints the text wrapped within its own contents; all of it
+    // must fit there, and the label within the box.
+    const QRect room = shown->contentsRect().marginsRemoved(
+        QMargins(shown->margin(), shown->margin(), shown->margin(), shown->margin()));
+    const QRect painted = QFontMetrics(shown->font())
+                              .boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+    QVERIFY2(room.contains(painted, false) || text.isEmpty(),
+             qPrintable(QStringLiteral("text needs %1 x %2, label gives %3 x %4")
+                            .arg(painted.width()).arg(painted.height())
+                            .arg(room.width()).arg(room.height())));
+    QVERIFY(QRect(QPoint(), m_toast->size()).contains(shown->geometry()));
+
+    // Short texts keep the usual box; a long one widens it within bounds.
+    if (grows) {
+        QVERIFY2(m_toast->width() > 200 || m_toast->height() > 100,
+                 qPrintable(QStringLiteral("%1 x %2").arg(m_toast->width()).arg(m_toast->height())));
+        QVERIFY(m_toast->width() <= 440 && m_toast->height() <= 300);
+    } else {
+        QCOMPARE(m_toast->size(), QSize(200, 100));
+    }
+    // Wherever its size, the box stays in the middle of the screen and the
+    // label in the middle of the box.
+    const QRect screen = m_toast->screen()->geometry();
+    QVERIFY((m_toast->geometry().center() - screen.center()).manhattanLength() <= 1);
+    QVERIFY(qAbs(shown->geometry().center().x() - m_toast->width() / 2) <= 1);
+    QVERIFY(qAbs(shown->geometry().center().y() - m_toast->height() / 2) <= 1);
 }
 
 void TestSToast::neverTakesKeyboardFocus()
@@ -220,8 +285,23 @@ void TestSToast::neverTakesKeyboardFocus()
 
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("KA"));
     m_toast->setMessageVDuration(QStringLiteral("scan stored"), 600);
+    // Proof that the window system has the toast on the screen before
+    // looking at who holds the focus.
+    QVERIFY(QTest::qWaitForWindowExposed(m_toast));
     QCoreApplication::processEvents();
-    QTest::qWait(50);
+    QCOMPARE(QApplication::activeWindow(), &records);
+    QCOMPARE(QApplication::focusWidget(), scanner);
+
+    // Whatever asks to activate it (a click on it, the window manager) is
+    // refused: Qt itself declines the request and says why.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("WindowDoesNotAcceptFocus")));
+    m_toast->activateWindow();
+    // The X server handles requests in order: once the move asked for after
+    // the activation has come back, the activation has been handled too.
+    QSignalSpy moved(records.windowHandle(), &QWindow::xChanged);
+    records.move(records.pos() + QPoint(7, 0));
+    QVERIFY(moved.wait());
+    QCoreApplication::processEvents();
     QCOMPARE(QApplication::activeWindow(), &records);
     QCOMPARE(QApplication::focusWidget(), scanner);
 
