@@ -2,7 +2,13 @@
 // program built the same way: the time from starting the process to its
 // first frame, and its resident memory after two seconds of idling. Both
 // programs report their first frame with the line "First frame shown" when
-// ORV_EXIT_AFTER_FIRST_FRAME is set; the figures to watch are the ratios.
+// ORV_EXIT_AFTER_FIRST_FRAME is set.
+//
+// The two programs start in turn, so each pair shares the machine's state of
+// the moment; the figures to watch are the medians of the pairs' ratios.
+// Three settings: offscreen with the software renderer and a warm QML cache,
+// the same with a cold cache for every start, and under X (xvfb-run) with
+// the default OpenGL renderer. ORV_BENCH_RUNS sets the number of pairs.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -12,7 +18,15 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
+
+constexpr int kDefaultPairs = 31;
+constexpr int kIdleMsec = 2000;
+
+enum class Setting { SoftwareWarm, SoftwareCold, OpenGl };
 
 struct Measurement {
     bool ok = false;
@@ -20,6 +34,22 @@ struct Measurement {
     double residentKb = 0;
     QString failure;
 };
+
+int pairCount()
+{
+    bool ok = false;
+    const int runs = qEnvironmentVariableIntValue("ORV_BENCH_RUNS", &ok);
+    return ok && runs > 0 ? runs : kDefaultPairs;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double residentKbOf(qint64 pid)
 {
@@ -33,17 +63,31 @@ double residentKbOf(qint64 pid)
     return 0;
 }
 
+QProcessEnvironment environmentFor(Setting setting, const QString &cacheDir, int idleMsec)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (setting == Setting::OpenGl) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    }
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheDir);
+    // Stays up a while beyond the memory reading, then leaves on its own.
+    environment.insert(QStringLiteral("ORV_EXIT_AFTER_FIRST_FRAME"),
+                       QString::number(idleMsec > 0 ? idleMsec + 1000 : 1));
+    return environment;
+}
+
 // Starts `program`, waits for its first frame and, when `idleMsec` is
 // positive, reads its resident memory after that much idling.
-Measurement measure(const QString &program, int idleMsec)
+Measurement measure(const QString &program, const QProcessEnvironment &environment,
+                    int idleMsec)
 {
     Measurement result;
     QTemporaryDir workingDir;
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Stays up a while beyond the memory reading, then leaves on its own.
-    environment.insert(QStringLiteral("ORV_EXIT_AFTER_FIRST_FRAME"),
-                       QString::number(idleMsec > 0 ? idleMsec + 1000 : 1));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(workingDir.path());
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -74,62 +118,91 @@ Measurement measure(const QString &program, int idleMsec)
         process.waitForFinished();
         return result;
     }
-    result.ok = true;
+    result.ok = !idleMsec || result.residentKb > 0;
+    if (!result.ok)
+        result.failure = QStringLiteral("no VmRSS reading");
     return result;
 }
 
-void startupToFirstFrame(benchmark::State &state)
+void startup(benchmark::State &state, Setting setting)
 {
-    double orvTotal = 0;
-    double minimalTotal = 0;
+    if (setting == Setting::OpenGl && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        state.SkipWithError("no display: run the benchmark under xvfb-run");
+        return;
+    }
+    // Memory is read in the warm settings only: a cold start's caches are
+    // written, not read, and say nothing about the idle window.
+    const int idleMsec = setting == Setting::SoftwareCold ? 0 : kIdleMsec;
+    QTemporaryDir sharedCache;
+    // A warm cache: both programs have started once before the pairs.
+    if (setting != Setting::SoftwareCold) {
+        for (const char *program : {MINIMAL_QUICK_PROGRAM, ORV_ASSISTANT_PROGRAM})
+            measure(QString::fromLatin1(program),
+                    environmentFor(setting, sharedCache.path(), 0), 0);
+    }
+
+    std::vector<double> orvMsec, minimalMsec, timeRatios, orvKb, minimalKb, memoryRatios;
     for (auto _ : state) {
-        const Measurement minimal = measure(QStringLiteral(MINIMAL_QUICK_PROGRAM), 0);
-        const Measurement orv = measure(QStringLiteral(ORV_ASSISTANT_PROGRAM), 0);
+        // A cold start gets a cache of its own, empty.
+        QTemporaryDir minimalColdCache;
+        QTemporaryDir orvColdCache;
+        const auto cacheFor = [&](const QTemporaryDir &cold) {
+            return setting == Setting::SoftwareCold ? cold.path() : sharedCache.path();
+        };
+        const Measurement minimal =
+            measure(QStringLiteral(MINIMAL_QUICK_PROGRAM),
+                    environmentFor(setting, cacheFor(minimalColdCache), idleMsec), idleMsec);
+        const Measurement orv =
+            measure(QStringLiteral(ORV_ASSISTANT_PROGRAM),
+                    environmentFor(setting, cacheFor(orvColdCache), idleMsec), idleMsec);
         if (!minimal.ok || !orv.ok) {
             state.SkipWithError(qPrintable(minimal.ok ? orv.failure : minimal.failure));
             return;
         }
         state.SetIterationTime(orv.firstFrameMsec / 1000.0);
-        orvTotal += orv.firstFrameMsec;
-        minimalTotal += minimal.firstFrameMsec;
-    }
-    const double runs = double(state.iterations());
-    state.counters["orv_ms"] = orvTotal / runs;
-    state.counters["minimal_ms"] = minimalTotal / runs;
-    state.counters["ratio"] = orvTotal / minimalTotal;
-}
-
-void idleResidentMemory(benchmark::State &state)
-{
-    double orvTotal = 0;
-    double minimalTotal = 0;
-    for (auto _ : state) {
-        const Measurement minimal = measure(QStringLiteral(MINIMAL_QUICK_PROGRAM), 2000);
-        const Measurement orv = measure(QStringLiteral(ORV_ASSISTANT_PROGRAM), 2000);
-        if (!minimal.ok || !orv.ok || orv.residentKb <= 0 || minimal.residentKb <= 0) {
-            state.SkipWithError(qPrintable(!minimal.ok ? minimal.failure
-                                           : !orv.ok   ? orv.failure
-                                                       : QStringLiteral("no VmRSS reading")));
-            return;
+        orvMsec.push_back(orv.firstFrameMsec);
+        minimalMsec.push_back(minimal.firstFrameMsec);
+        timeRatios.push_back(orv.firstFrameMsec / minimal.firstFrameMsec);
+        if (idleMsec > 0) {
+            orvKb.push_back(orv.residentKb);
+            minimalKb.push_back(minimal.residentKb);
+            memoryRatios.push_back(orv.residentKb / minimal.residentKb);
         }
-        state.SetIterationTime(2.0);
-        orvTotal += orv.residentKb;
-        minimalTotal += minimal.residentKb;
     }
-    const double runs = double(state.iterations());
-    state.counters["orv_rss_kb"] = orvTotal / runs;
-    state.counters["minimal_rss_kb"] = minimalTotal / runs;
-    state.counters["ratio"] = orvTotal / minimalTotal;
+    state.counters["orv_ms"] = median(orvMsec);
+    state.counters["minimal_ms"] = median(minimalMsec);
+    state.counters["time_ratio"] = median(timeRatios);
+    if (!memoryRatios.empty()) {
+        state.counters["orv_rss_kb"] = median(orvKb);
+        state.counters["minimal_rss_kb"] = median(minimalKb);
+        state.counters["rss_ratio"] = median(memoryRatios);
+    }
 }
 
 } // namespace
 
-BENCHMARK(startupToFirstFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(idleResidentMemory)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    const int pairs = pairCount();
+    const struct {
+        const char *name;
+        Setting setting;
+    } settings[] = {
+        {"startupSoftwareWarmCache", Setting::SoftwareWarm},
+        {"startupSoftwareColdCache", Setting::SoftwareCold},
+        {"startupOpenGlWarmCache", Setting::OpenGl},
+    };
+    for (const auto &entry : settings) {
+        const Setting setting = entry.setting;
+        benchmark::RegisterBenchmark(entry.name,
+                                     [setting](benchmark::State &state) {
+                                         startup(state, setting);
+                                     })
+            ->UseManualTime()
+            ->Iterations(pairs)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
