@@ -1,12 +1,15 @@
 #include "app/admincommands.h"
 
-#include "config/settingkeys.h"
 #include "config/configsettings.h"
+#include "config/settingkeys.h"
+#include "config/settingtable.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QIODevice>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QTextStream>
-#include <QUrl>
 
 namespace OrvAdmin {
 
@@ -14,6 +17,10 @@ namespace {
 
 const QString kSetSecret = QStringLiteral("set-secret");
 const QString kSetSetting = QStringLiteral("set-setting");
+
+// Long enough for any pass phrase, short enough that a stray file piped in
+// by mistake is refused rather than hashed.
+constexpr int kMaxSecretBytes = 1024;
 
 struct SecretEntry {
     const char *name;
@@ -37,71 +44,42 @@ const SecretEntry *findSecret(const QString &name)
     return nullptr;
 }
 
-bool isAddressKey(const QString &key)
+void writeCommands(QTextStream &stream)
 {
-    for (const char *known : OrvSettingKeys::AddressKeys) {
-        if (key == QLatin1String(known))
-            return true;
-    }
-    return false;
+    stream << "Usage:\n"
+              "  OrvAssistant --set-setting KEY=VALUE\n"
+              "  OrvAssistant --set-setting         (lists the settings)\n"
+              "  OrvAssistant --set-secret NAME     (the secret is read from standard input)\n";
 }
 
-// Checks `value` for `key` and gives the text to store, or an error.
-bool normalizeSetting(const QString &key, const QString &value, QString *stored, QString *error)
+void writeSettings(QTextStream &stream)
 {
-    if (key == QLatin1String(OrvSettingKeys::FocusGuardWord)) {
-        static const QRegularExpression form(
-            QStringLiteral("^(?:0[xX]([0-9A-Fa-f]{1,4})|([0-9]{1,5}))$"));
-        const QRegularExpressionMatch match = form.match(value);
-        bool ok = false;
-        uint word = 0;
-        if (match.hasMatch()) {
-            word = match.capturedRef(1).isEmpty() ? match.capturedRef(2).toUInt(&ok, 10)
-                                                  : match.capturedRef(1).toUInt(&ok, 16);
-        }
-        if (!ok || word > 0xFFFF) {
-            *error = QStringLiteral("the guard word must be a number from 0 to 65535 "
-                                    "(decimal, or hex with 0x)");
-            return false;
-        }
-        *stored = QStringLiteral("0x")
-                  + QStringLiteral("%1").arg(word, 4, 16, QLatin1Char('0')).toUpper();
-        return true;
+    stream << "Settings:\n";
+    for (const OrvSettingTable::Entry *entry = OrvSettingTable::begin();
+         entry != OrvSettingTable::end(); ++entry) {
+        stream << "  " << entry->key << '\n'
+               << "      " << entry->help << '\n'
+               << "      " << OrvSettingTable::valuesText(*entry) << "; ";
+        if (entry->defaultValue)
+            stream << "default " << entry->defaultValue << '\n';
+        else
+            stream << "no default\n";
     }
-
-    const QUrl url(value, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        || url.host().isEmpty()) {
-        *error = QStringLiteral("the value must be a full http:// or https:// address");
-        return false;
-    }
-    if (key == QLatin1String(OrvSettingKeys::UpdateServerUrl)
-        && (value.endsWith(QLatin1Char('/')) || url.hasQuery() || url.hasFragment())) {
-        *error = QStringLiteral("the update server's address is a base address: no trailing "
-                                "slash, query or fragment");
-        return false;
-    }
-    *stored = value;
-    return true;
-}
-
-void writeUsage(QTextStream &err)
-{
-    err << "Usage:\n"
-           "  OrvAssistant --set-setting KEY=VALUE\n"
-           "  OrvAssistant --set-secret NAME    (the secret is read from standard input)\n"
-           "Settings:\n";
-    for (const char *key : OrvSettingKeys::AddressKeys)
-        err << "  " << key << "  (http:// or https:// address)\n";
-    err << "  " << OrvSettingKeys::FocusGuardWord << "  (0 to 65535, decimal or 0x hex)\n"
-        << "Secrets:\n";
+    stream << "Secrets:\n";
     for (const SecretEntry &entry : kSecrets) {
-        err << "  " << entry.name;
+        stream << "  " << entry.name;
         if (entry.digits > 0)
-            err << "  (" << entry.digits << " decimal digits)";
-        err << '\n';
+            stream << "  (" << entry.digits << " decimal digits)";
+        else
+            stream << "  (text of up to " << kMaxSecretBytes << " bytes)";
+        stream << '\n';
     }
+}
+
+void writeUsage(QTextStream &stream)
+{
+    writeCommands(stream);
+    writeSettings(stream);
 }
 
 int setSetting(const QString &assignment, QTextStream &out, QTextStream &err)
@@ -117,20 +95,19 @@ int setSetting(const QString &assignment, QTextStream &out, QTextStream &err)
         key.prepend(QLatin1Char('/'));
     const QString value = assignment.mid(equals + 1).trimmed();
 
-    if (!isAddressKey(key) && key != QLatin1String(OrvSettingKeys::FocusGuardWord)) {
+    const OrvSettingTable::Entry *entry = OrvSettingTable::find(key);
+    if (!entry) {
         err << "Unknown setting " << key << '\n';
         writeUsage(err);
         return 1;
     }
     QString stored;
     QString error;
-    if (!normalizeSetting(key, value, &stored, &error)) {
+    if (!OrvSettingTable::normalize(*entry, value, &stored, &error)) {
         err << "Not stored: " << error << '\n';
         return 1;
     }
-    OrvConfig::setValue(key, stored);
-    // Read back: a file that cannot be written must not be reported as set.
-    if (OrvConfig::value(key).toString() != stored) {
+    if (!OrvConfig::setValue(key, stored)) {
         err << "Could not write " << OrvConfig::filePath() << '\n';
         return 1;
     }
@@ -138,7 +115,49 @@ int setSetting(const QString &assignment, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int setSecret(const QString &name, QTextStream &in, QTextStream &out, QTextStream &err)
+// Reads the secret's line: its bytes up to the line break, at most a little
+// more than the longest secret, so an endless line is never held whole.
+// Returns false with `error` set when the line is not a usable secret.
+bool readSecretLine(QIODevice &in, QString *secret, QString *error)
+{
+    const QByteArray line = in.readLine(kMaxSecretBytes + 3);
+    if (line.isEmpty()) {
+        *secret = QString();
+        return true; // nothing at all: the caller tells the two apart
+    }
+    QByteArray bytes = line;
+    const bool complete = bytes.endsWith('\n') || in.atEnd();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    if (!complete || bytes.size() > kMaxSecretBytes) {
+        *error = QStringLiteral("the secret is longer than %1 bytes").arg(kMaxSecretBytes);
+        return false;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE")
+        || bytes.startsWith("\xFE\xFF")) {
+        *error = QStringLiteral("the secret starts with a byte-order mark");
+        return false;
+    }
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(),
+                                                                     bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0) {
+        *error = QStringLiteral("the secret is not valid UTF-8 text");
+        return false;
+    }
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control) {
+            *error = QStringLiteral("the secret contains a control character");
+            return false;
+        }
+    }
+    *secret = text.isEmpty() ? QStringLiteral("") : text;
+    return true;
+}
+
+int setSecret(const QString &name, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     const SecretEntry *entry = findSecret(name);
     if (!entry) {
@@ -149,7 +168,12 @@ int setSecret(const QString &name, QTextStream &in, QTextStream &out, QTextStrea
 
     err << "Enter the new " << entry->name << " on one line (an empty line removes it):\n";
     err.flush();
-    const QString secret = in.readLine();
+    QString secret;
+    QString error;
+    if (!readSecretLine(in, &secret, &error)) {
+        err << "Not stored: " << error << "; " << entry->name << " is unchanged.\n";
+        return 1;
+    }
     if (secret.isNull()) {
         err << "Nothing read from standard input; " << entry->name << " is unchanged.\n";
         return 1;
@@ -175,34 +199,71 @@ int setSecret(const QString &name, QTextStream &in, QTextStream &out, QTextStrea
     return 0;
 }
 
-} // namespace
-
-bool isAdminCommand(const QStringList &arguments)
+bool isOneOf(const QString &argument, const QStringList &options)
 {
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        for (const QString &command : {kSetSecret, kSetSetting}) {
-            const QString option = QStringLiteral("--") + command;
-            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
-                return true;
-        }
+    for (const QString &option : options) {
+        if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+            return true;
     }
     return false;
 }
 
-int run(const QStringList &arguments, QTextStream &in, QTextStream &out, QTextStream &err)
+} // namespace
+
+bool isAdminCommand(const QStringList &arguments)
+{
+    static const QStringList options{QStringLiteral("--") + kSetSecret,
+                                     QStringLiteral("--") + kSetSetting,
+                                     QStringLiteral("-h"), QStringLiteral("-?"),
+                                     QStringLiteral("--help"), QStringLiteral("--help-all"),
+                                     QStringLiteral("-v"), QStringLiteral("--version")};
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (isOneOf(arguments.at(i), options))
+            return true;
+    }
+    return false;
+}
+
+int run(const QStringList &arguments, QIODevice &in, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Companion for camera gimbals and the lens focus motor. Without options "
+                       "it opens its window; the options below set the site's settings and "
+                       "secrets in ./configs.ini instead."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption secretOption(kSetSecret, QString(), QStringLiteral("NAME"));
-    const QCommandLineOption settingOption(kSetSetting, QString(), QStringLiteral("KEY=VALUE"));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption secretOption(
+        kSetSecret, QStringLiteral("Store the secret NAME, read from standard input."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption settingOption(
+        kSetSetting, QStringLiteral("Store a setting; without KEY=VALUE, list the settings."),
+        QStringLiteral("KEY=VALUE"));
     parser.addOption(secretOption);
     parser.addOption(settingOption);
 
+    // The list is asked for by the option alone, which the parser would
+    // refuse for its missing value.
+    const bool listSettings = arguments.size() == 2
+                              && (arguments.at(1) == QStringLiteral("--") + kSetSetting
+                                  || arguments.at(1) == QStringLiteral("-") + kSetSetting);
+
     int exitCode = 1;
-    if (!parser.parse(arguments)) {
+    if (listSettings) {
+        writeSettings(out);
+        exitCode = 0;
+    } else if (!parser.parse(arguments)) {
         err << parser.errorText() << '\n';
         writeUsage(err);
+    } else if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        out << parser.helpText() << '\n';
+        writeSettings(out);
+        exitCode = 0;
+    } else if (parser.isSet(versionOption)) {
+        out << QCoreApplication::applicationName() << ' '
+            << QCoreApplication::applicationVersion() << '\n';
+        exitCode = 0;
     } else if (!parser.positionalArguments().isEmpty()
                || parser.values(secretOption).size() + parser.values(settingOption).size() != 1) {
         err << "Give exactly one command.\n";

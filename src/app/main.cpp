@@ -3,6 +3,7 @@
 #include "app/orvapplication.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QStringList>
 #include <QTextStream>
@@ -22,11 +23,15 @@ QStringList argumentList(int argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    // Administrator commands run without a window, so they also work on a
-    // machine without a display.
+    // The command line is read before any GUI object exists: --help,
+    // --version and the administrator's commands run without a window, so
+    // they also work on a machine without a display.
     if (OrvAdmin::isAdminCommand(argumentList(argc, argv))) {
         QCoreApplication application(argc, argv);
-        QTextStream in(stdin);
+        QCoreApplication::setApplicationVersion(OrvApplication::versionText());
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly))
+            return 1;
         QTextStream out(stdout);
         QTextStream err(stderr);
         return OrvAdmin::run(QCoreApplication::arguments(), in, out, err);

@@ -42,7 +42,7 @@ OrvApplication::OrvApplication(int &argc, char **argv)
 {
     s_application = this;
     // The new-version check compares the update server's release with this.
-    setApplicationVersion(QStringLiteral(ORV_APP_VERSION));
+    setApplicationVersion(versionText());
 
     // A font that cannot be registered only means the platform's fallback.
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans"));
@@ -50,6 +50,11 @@ OrvApplication::OrvApplication(int &argc, char **argv)
     QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/HelveticaBold.ttf"));
     // Lets the family names the QML and the toast ask for find these fonts.
     installFontSubstitutions();
+}
+
+QString OrvApplication::versionText()
+{
+    return QStringLiteral(ORV_APP_VERSION);
 }
 
 OrvApplication::~OrvApplication()

@@ -20,6 +20,10 @@ public:
     OrvApplication(int &argc, char **argv);
     ~OrvApplication() override;
 
+    // The program's version ("1.2.3"), also for the command line, which runs
+    // without this object.
+    static QString versionText();
+
     // Registers the program's types for QML. Must run before any QML loads.
     void _initQmlCommon();
 

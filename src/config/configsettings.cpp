@@ -45,10 +45,14 @@ QVariant value(const QString &key, const QVariant &defaultValue)
     return settings.value(key, defaultValue);
 }
 
-void setValue(const QString &key, const QVariant &value)
+bool setValue(const QString &key, const QVariant &value)
 {
     QSettings settings(filePath(), QSettings::IniFormat);
     settings.setValue(key, value);
+    // Reads are answered from the process's cache: only the status after
+    // writing the file out tells whether the value reached it.
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 bool contains(const QString &key)

@@ -15,7 +15,8 @@ namespace OrvConfig {
 QString filePath();
 
 QVariant value(const QString &key, const QVariant &defaultValue = QVariant());
-void setValue(const QString &key, const QVariant &value);
+// False when the file could not be written (read-only file or folder).
+bool setValue(const QString &key, const QVariant &value);
 bool contains(const QString &key);
 
 bool hasSecret(const QString &key);

@@ -1,10 +1,12 @@
 #pragma once
 
 // Names of the site-specific settings in "./configs.ini" (read through
-// config/configsettings.h). None of them has a built-in value: a site sets
-// them once with `OrvAssistant --set-setting KEY=VALUE` or
-// `OrvAssistant --set-secret NAME`, and a feature whose setting is missing
-// does not run.
+// config/configsettings.h). The addresses, the guard word and the secrets
+// have no built-in value: a site sets them once with
+// `OrvAssistant --set-setting KEY=VALUE` or `OrvAssistant --set-secret NAME`,
+// and a feature whose setting is missing does not run. The tuning values
+// have defaults. config/settingtable.h says, for each key that
+// `--set-setting` accepts, what it takes and what it does.
 //
 // Keys written by the program itself during normal use (the last firmware
 // folder, the records window's name lists and last entries) belong to the
@@ -53,6 +55,15 @@ inline constexpr const char *AddressKeys[] = {
 // itself, so it is a plain setting, stored as "0x" and four upper-case hex
 // digits (for instance "0x5AA5"); read it with QString::toUShort(&ok, 16).
 inline constexpr char FocusGuardWord[] = "/device/focus_guard_word";
+
+// --- Tuning (whole numbers; without a setting the default holds) ---------
+
+// How long the upgrade waits for the device's answer to one command, in ms.
+inline constexpr char UpgradeReplyTimeoutMs[] = "/config/upgrade_reply_timeout_ms";
+// How often the device may refuse one firmware block before the upgrade stops.
+inline constexpr char UpgradeBlockRejectLimit[] = "/config/upgrade_block_reject_limit";
+// How long a download may receive nothing before it is given up, in ms.
+inline constexpr char NetworkTransferTimeoutMs[] = "/config/network_transfer_timeout_ms";
 
 // --- Secrets (stored only as salted hashes; check with verifySecret) -----
 

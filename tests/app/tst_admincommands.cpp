@@ -1,15 +1,22 @@
 #include "app/admincommands.h"
-#include "config/settingkeys.h"
 #include "config/configsettings.h"
+#include "config/settingkeys.h"
+#include "config/settingtable.h"
+#include "upgrade/orvnetworkmanager.h"
+#include "upgrade/serialbootloaderwoker.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 // The administrator's commands that set the site's settings and secrets:
 // what they accept, what they store, and that a secret never shows up in
@@ -32,8 +39,18 @@ private slots:
     void malformedCommandLines_data();
     void malformedCommandLines();
     void secretNeverReachesAnyOutput();
+    void secretBytesAreChecked_data();
+    void secretBytesAreChecked();
+    void settingWithoutValueListsTheSettings();
+    void defaultsAreTheOnesTheirReadersUse_data();
+    void defaultsAreTheOnesTheirReadersUse();
+    void readmeTableIsTheSettingTable();
     void programSetsSecretFromStandardInput();
     void programRefusesBadSettingWithExitCodeOne();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void unwritableConfigIsNeverReportedAsStored_data();
+    void unwritableConfigIsNeverReportedAsStored();
 
 private:
     struct Result {
@@ -42,6 +59,7 @@ private:
         QString err;
     };
     Result run(const QStringList &arguments, const QString &input = QString());
+    Result runWithBytes(const QStringList &arguments, const QByteArray &input);
     QByteArray configBytes() const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -76,9 +94,16 @@ void TestAdminCommands::cleanup()
 TestAdminCommands::Result TestAdminCommands::run(const QStringList &arguments,
                                                  const QString &input)
 {
-    QString inText = input;
+    return runWithBytes(arguments, input.toUtf8());
+}
+
+TestAdminCommands::Result TestAdminCommands::runWithBytes(const QStringList &arguments,
+                                                          const QByteArray &input)
+{
+    QByteArray inBytes = input;
     Result result;
-    QTextStream in(&inText, QIODevice::ReadOnly);
+    QBuffer in(&inBytes);
+    in.open(QIODevice::ReadOnly);
     QTextStream out(&result.out);
     QTextStream err(&result.err);
     result.exitCode = OrvAdmin::run(QStringList{QStringLiteral("OrvAssistant")} + arguments, in,
@@ -215,6 +240,27 @@ void TestAdminCommands::setSetting_data()
                                          << "/secrets/records_password" << "";
     QTest::newRow("unknown key") << "/unknown/key=1" << 1 << "/unknown/key" << "";
     QTest::newRow("no value part") << "/server/update_url" << 1 << "/server/update_url" << "";
+    QTest::newRow("reply timeout") << "/config/upgrade_reply_timeout_ms=2500" << 0
+                                   << "/config/upgrade_reply_timeout_ms" << "2500";
+    QTest::newRow("reply timeout lowest") << "/config/upgrade_reply_timeout_ms=100" << 0
+                                          << "/config/upgrade_reply_timeout_ms" << "100";
+    QTest::newRow("reply timeout too short") << "/config/upgrade_reply_timeout_ms=99" << 1
+                                             << "/config/upgrade_reply_timeout_ms" << "";
+    QTest::newRow("reject limit") << "/config/upgrade_block_reject_limit=3" << 0
+                                  << "/config/upgrade_block_reject_limit" << "3";
+    QTest::newRow("reject limit zero") << "/config/upgrade_block_reject_limit=0" << 1
+                                       << "/config/upgrade_block_reject_limit" << "";
+    QTest::newRow("reject limit with sign") << "/config/upgrade_block_reject_limit=+5" << 1
+                                            << "/config/upgrade_block_reject_limit" << "";
+    QTest::newRow("transfer timeout") << "/config/network_transfer_timeout_ms=45000" << 0
+                                      << "/config/network_transfer_timeout_ms" << "45000";
+    QTest::newRow("transfer timeout too long")
+        << "/config/network_transfer_timeout_ms=60001" << 1
+        << "/config/network_transfer_timeout_ms" << "";
+    QTest::newRow("transfer timeout hex") << "/config/network_transfer_timeout_ms=0x2000" << 1
+                                          << "/config/network_transfer_timeout_ms" << "";
+    QTest::newRow("number beyond int") << "/config/network_transfer_timeout_ms=99999999999"
+                                       << 1 << "/config/network_transfer_timeout_ms" << "";
 }
 
 void TestAdminCommands::setSetting()
@@ -273,6 +319,129 @@ void TestAdminCommands::secretNeverReachesAnyOutput()
     QVERIFY(!configBytes().contains(secret.toUtf8()));
 }
 
+void TestAdminCommands::secretBytesAreChecked_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("refusal"); // empty: stored
+
+    QTest::newRow("UTF-8 text") << QByteArray("P\xC3\xA4sswort \xE5\xAF\x86\xE7\xA0\x81") << "";
+    QTest::newRow("1024 bytes") << QByteArray(1024, 'a') << "";
+    QTest::newRow("1024 bytes ending in a three-byte letter")
+        << QByteArray(1021, 'a') + "\xE5\xAF\x86" << "";
+    QTest::newRow("1025 bytes") << QByteArray(1025, 'a') << "longer than 1024 bytes";
+    QTest::newRow("a 4 MB line") << QByteArray(4 << 20, 'a') << "longer than 1024 bytes";
+    QTest::newRow("broken sequence") << QByteArray("ab\xC3\x28") << "not valid UTF-8";
+    QTest::newRow("cut sequence at the end") << QByteArray("ab\xE5\xAF") << "not valid UTF-8";
+    QTest::newRow("overlong slash") << QByteArray("a\xC0\xAF" "b") << "not valid UTF-8";
+    QTest::newRow("encoded surrogate") << QByteArray("a\xED\xA0\x80" "b") << "not valid UTF-8";
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << "not valid UTF-8";
+    QTest::newRow("UTF-16 byte-order mark") << QByteArray("\xFF\xFEp\0w\0", 6)
+                                            << "byte-order mark";
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBF" "password")
+                                           << "byte-order mark";
+    QTest::newRow("NUL") << QByteArray("pass\0word", 9) << "control character";
+    QTest::newRow("tab") << QByteArray("pass\tword") << "control character";
+    QTest::newRow("escape") << QByteArray("pass\x1b" "word") << "control character";
+    QTest::newRow("delete") << QByteArray("pass\x7f" "word") << "control character";
+    QTest::newRow("C1 next line") << QByteArray("pass\xC2\x85word") << "control character";
+}
+
+void TestAdminCommands::secretBytesAreChecked()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, refusal);
+    const QString key = QString::fromLatin1(OrvSettingKeys::RecordsPassword);
+
+    const Result result = runWithBytes({"--set-secret", "records-password"}, line + "\n");
+    if (refusal.isEmpty()) {
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(OrvConfig::verifySecret(key, QString::fromUtf8(line)));
+    } else {
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(refusal), qPrintable(result.err));
+        QVERIFY(!OrvConfig::contains(key));
+        QVERIFY(configBytes().isEmpty());
+    }
+}
+
+void TestAdminCommands::settingWithoutValueListsTheSettings()
+{
+    const Result result = run({"--set-setting"});
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+    for (const OrvSettingTable::Entry *entry = OrvSettingTable::begin();
+         entry != OrvSettingTable::end(); ++entry) {
+        QVERIFY2(result.out.contains(QLatin1String(entry->key)), entry->key);
+        QVERIFY2(result.out.contains(QLatin1String(entry->help)), entry->key);
+    }
+    QVERIFY(result.out.contains(QStringLiteral("default 1951")));
+    QVERIFY(result.out.contains(QStringLiteral("records-password")));
+    QVERIFY(configBytes().isEmpty());
+}
+
+void TestAdminCommands::defaultsAreTheOnesTheirReadersUse_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("readerKey");
+    QTest::addColumn<int>("readerDefault");
+
+    QTest::newRow("reply timeout") << QString::fromLatin1(OrvSettingKeys::UpgradeReplyTimeoutMs)
+                                   << SerialBootloaderWoker::kReplyTimeoutKey
+                                   << SerialBootloaderWoker::defaultReplyTimeoutMs();
+    QTest::newRow("block rejections")
+        << QString::fromLatin1(OrvSettingKeys::UpgradeBlockRejectLimit)
+        << SerialBootloaderWoker::kBlockRejectLimitKey
+        << int(SerialBootloaderWoker::kDefaultBlockRejectLimit);
+    QTest::newRow("transfer timeout")
+        << QString::fromLatin1(OrvSettingKeys::NetworkTransferTimeoutMs)
+        << OrvNetworkManager::kTransferTimeoutKey
+        << int(OrvNetworkManager::kDefaultTransferTimeoutMs);
+}
+
+void TestAdminCommands::defaultsAreTheOnesTheirReadersUse()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, readerKey);
+    QFETCH(int, readerDefault);
+
+    QCOMPARE(key, readerKey);
+    const OrvSettingTable::Entry *entry = OrvSettingTable::find(key);
+    QVERIFY(entry);
+    QVERIFY(entry->defaultValue);
+    QCOMPARE(QString::fromLatin1(entry->defaultValue), QString::number(readerDefault));
+    // The default itself can be set.
+    QVERIFY(readerDefault >= entry->minimum && readerDefault <= entry->maximum);
+}
+
+void TestAdminCommands::readmeTableIsTheSettingTable()
+{
+    QFile readme(QStringLiteral(ORV_SOURCE_DIR "/README.md"));
+    QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int section = text.indexOf(QStringLiteral("\n### Settings\n"));
+    QVERIFY(section >= 0);
+    const int sectionEnd = text.indexOf(QStringLiteral("\n#"), section + 1);
+    const QStringList lines = text.mid(section, sectionEnd - section).split(QLatin1Char('\n'));
+    QStringList found;
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("| `")))
+            found << line;
+    }
+
+    QStringList expected;
+    for (const OrvSettingTable::Entry *entry = OrvSettingTable::begin();
+         entry != OrvSettingTable::end(); ++entry) {
+        expected << QStringLiteral("| `%1` | %2 | %3 | %4 |")
+                        .arg(QLatin1String(entry->key), OrvSettingTable::valuesText(*entry),
+                             entry->defaultValue ? QLatin1String(entry->defaultValue)
+                                                 : QLatin1String("none"),
+                             QLatin1String(entry->help));
+    }
+    // Row by row, so a failure names the row that differs.
+    for (int row = 0; row < qMax(found.size(), expected.size()); ++row)
+        QCOMPARE(found.value(row), expected.value(row));
+}
+
 void TestAdminCommands::programSetsSecretFromStandardInput()
 {
     const QString secret = QStringLiteral("Tr1cky Pass");
@@ -318,6 +487,110 @@ void TestAdminCommands::programRefusesBadSettingWithExitCodeOne()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(OrvConfig::value(QStringLiteral("/device/focus_guard_word")).toString(),
              QStringLiteral("0x1234"));
+}
+
+void TestAdminCommands::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shows");
+
+    QTest::newRow("--help") << "--help" << "--set-setting";
+    QTest::newRow("-h") << "-h" << "--set-secret";
+    QTest::newRow("--version") << "--version" << QStringLiteral(ORV_APP_VERSION);
+    QTest::newRow("-v") << "-v" << QStringLiteral(ORV_APP_VERSION);
+}
+
+void TestAdminCommands::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, shows);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(m_dir->path());
+    program.start(QStringLiteral(ORV_ASSISTANT_PROGRAM), {option});
+    QVERIFY(program.waitForFinished(60000));
+    const QString output = QString::fromUtf8(program.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(output.contains(shows), qPrintable(output + errors));
+    QVERIFY(configBytes().isEmpty());
+}
+
+void TestAdminCommands::unwritableConfigIsNeverReportedAsStored_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<bool>("folderReadOnly");
+
+    const QStringList setting{"--set-setting", "/partner/manual_url=https://d.example/m.pdf"};
+    const QStringList secret{"--set-secret", "records-password"};
+    QTest::newRow("setting, read-only file") << setting << QByteArray() << false;
+    QTest::newRow("setting, read-only folder") << setting << QByteArray() << true;
+    QTest::newRow("secret, read-only file") << secret << QByteArray("Gate 42\n") << false;
+    QTest::newRow("secret, read-only folder") << secret << QByteArray("Gate 42\n") << true;
+}
+
+void TestAdminCommands::unwritableConfigIsNeverReportedAsStored()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(bool, folderReadOnly);
+
+    // Root writes whatever the modes say: run the program as a user who
+    // cannot, in a folder that user can reach.
+    QString program = QStringLiteral(ORV_ASSISTANT_PROGRAM);
+    QStringList programArguments = arguments;
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv: no user that cannot write the file");
+        programArguments = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups",
+                                       program} + arguments;
+        program = setpriv;
+    }
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/orv-readonly-XXXXXX"));
+    QVERIFY(folder.isValid());
+    const QString config = folder.filePath(QStringLiteral("configs.ini"));
+    {
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[partner]\nmanual_url=https://old.example/m.pdf\n");
+    }
+    const QByteArray before = [&] {
+        QFile file(config);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(config, readable));
+    QVERIFY(QFile::setPermissions(folder.path(), readable | enterable
+                                                     | (folderReadOnly ? QFile::Permissions()
+                                                                       : QFile::WriteOwner)));
+
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.start(program, programArguments);
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    const QString output = QString::fromUtf8(process.readAllStandardOutput());
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(process.exitCode() == 1, qPrintable(output + errors));
+    QVERIFY2(errors.contains(QStringLiteral("Could not write ./configs.ini")),
+             qPrintable(errors));
+    QVERIFY2(!output.contains(QStringLiteral("stored")), qPrintable(output));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 QTEST_GUILESS_MAIN(TestAdminCommands)
