@@ -27,15 +27,15 @@ ApplicationWindow {
     readonly property string manualKey: "/partner/manual_url"
     readonly property string contactKey: "/maker/contact_url"
 
-    // Opens the address configured under `key` in the web browser; an
-    // address that is not configured opens nothing.
+    // Opens the address configured under `key` in the web browser; the
+    // client says so when the address is not configured.
     function openConfiguredAddress(key) {
-        var address = GimbalController.addressSetting(key)
-        if (address === "")
+        if (GimbalController.networkManager) {
+            GimbalController.networkManager.openAddressSetting(key)
             return
-        if (GimbalController.networkManager)
-            GimbalController.networkManager.openUrlWithBrowser(address)
-        else
+        }
+        var address = GimbalController.addressSetting(key)
+        if (address !== "")
             Qt.openUrlExternally(address)
     }
 

@@ -56,10 +56,10 @@ Item {
             _upgradeManager.resetUpgrade()
     }
 
+    // A log address that is not configured is reported by the client.
     function openFirmwareLog() {
-        var address = GimbalController.addressSetting(firmwareLogKey)
-        if (address !== "" && _networkManager)
-            _networkManager.openUrlWithBrowser(address)
+        if (_networkManager)
+            _networkManager.openAddressSetting(firmwareLogKey)
     }
 
     onVisibleChanged: enterPage()
@@ -251,7 +251,7 @@ Item {
             enabled: rootView._upgradeManager ? rootView._upgradeManager.canLoadFirmware : false
             ToolTip.visible: isHovered
             ToolTip.text: qsTr("Install the latest firmware")
-            onClick: rootView._networkManager.downloadDeviceFirmware()
+            onClick: rootView._networkManager.requestDeviceFirmware()
         }
 
         OrvImageText {

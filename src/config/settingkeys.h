@@ -64,6 +64,8 @@ inline constexpr char UpgradeReplyTimeoutMs[] = "/config/upgrade_reply_timeout_m
 inline constexpr char UpgradeBlockRejectLimit[] = "/config/upgrade_block_reject_limit";
 // How long a download may receive nothing before it is given up, in ms.
 inline constexpr char NetworkTransferTimeoutMs[] = "/config/network_transfer_timeout_ms";
+// How long a download may take from start to end, in ms.
+inline constexpr char NetworkDownloadDeadlineMs[] = "/config/network_download_deadline_ms";
 
 // --- Secrets (stored only as salted hashes; check with verifySecret) -----
 

@@ -40,6 +40,9 @@ const Entry kEntries[] = {
      "how often the device may refuse one firmware block before the upgrade stops"},
     {Keys::NetworkTransferTimeoutMs, K::Number, 1000, kMaxWaitMs, "30000",
      "milliseconds a download may receive nothing before it is given up"},
+    // An hour covers the largest firmware on the slowest link that still works.
+    {Keys::NetworkDownloadDeadlineMs, K::Number, 1000, 3600000, "180000",
+     "milliseconds a download may take from start to end, however steadily it comes"},
 };
 
 bool normalizeAddress(const Entry &entry, const QString &value, QString *stored, QString *error)

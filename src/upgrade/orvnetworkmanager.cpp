@@ -2,6 +2,7 @@
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
+#include "dialogs/dialogs.h"
 #include "link/orvgimbal.h"
 #include "protocol/devicetable.h"
 #include "upgrade/appinfobean.h"
@@ -11,17 +12,20 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 
 const QString OrvNetworkManager::kTransferTimeoutKey =
-    QStringLiteral("/config/network_transfer_timeout_ms");
+    QLatin1String(OrvSettingKeys::NetworkTransferTimeoutMs);
 const qint64 OrvNetworkManager::kMaxBodySize = OrvFirmwareFile::kMaxFileSize;
 
 namespace {
@@ -32,6 +36,17 @@ const QString kHttps = QStringLiteral("https");
 QString setting(const char *key)
 {
     return OrvConfig::value(QLatin1String(key)).toString();
+}
+
+// A settings file that exists but cannot be read looks like one without
+// the key; the administrator has to hear the difference.
+bool settingsFileUnreadable()
+{
+    const QString path = OrvConfig::filePath();
+    if (!QFileInfo::exists(path))
+        return false;
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly);
 }
 
 bool isWebAddress(const QUrl &url)
@@ -67,6 +82,13 @@ bool OrvNetworkManager::takeBody(QNetworkReply *reply, QByteArray *body)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status >= 300)
         return false;
+    // Every request asks for the body as it is; a packed one would have to
+    // be unpacked beyond the size limit before it could be checked.
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity") {
+        qDebug() << "answer refused: content encoding" << encoding << "was not asked for";
+        return false;
+    }
     // The last bytes may come with the end of the reply, after the last
     // size check.
     if (reply->bytesAvailable() > kMaxBodySize)
@@ -125,22 +147,113 @@ int OrvNetworkManager::transferTimeoutMs()
     return ok && configured > 0 ? configured : kDefaultTransferTimeoutMs;
 }
 
+int OrvNetworkManager::downloadDeadlineMs()
+{
+    bool ok = false;
+    const int configured =
+        OrvConfig::value(QLatin1String(OrvSettingKeys::NetworkDownloadDeadlineMs)).toInt(&ok);
+    return ok && configured > 0 ? configured : kDefaultDownloadDeadlineMs;
+}
+
+QString OrvNetworkManager::settingProblemText(const QString &key, const QString &value,
+                                              SettingProblem problem)
+{
+    QString what;
+    switch (problem) {
+    case SettingProblem::Missing:
+        what = settingsFileUnreadable()
+                   ? tr("The setting %1 cannot be read: %2 is not readable.")
+                         .arg(key, OrvConfig::filePath())
+                   : tr("The setting %1 is not set in %2.").arg(key, OrvConfig::filePath());
+        break;
+    case SettingProblem::NotAWebAddress:
+        what = tr("The setting %1 holds \"%2\", which is not an http:// or https:// address.")
+                   .arg(key, value);
+        break;
+    case SettingProblem::NotSecure:
+        what = tr("The setting %1 holds \"%2\": firmware is downloaded only from an https:// "
+                  "address (plain http:// only from this computer).")
+                   .arg(key, value);
+        break;
+    }
+    return what + QLatin1Char('\n')
+           + tr("An administrator sets it from the application's folder with:\n"
+                "OrvAssistant --set-setting %1=https://...")
+                 .arg(key);
+}
+
+void OrvNetworkManager::reportSettingProblem(const QString &key, const QString &value,
+                                             SettingProblem problem)
+{
+    qDebug() << "setting" << key << "cannot be used:" << value;
+    OrvDialogs::Request request;
+    request.kind = OrvDialogs::Kind::Warning;
+    request.title = tr("Setting needed");
+    request.text = settingProblemText(key, value, problem);
+    OrvDialogs::askLater(request);
+}
+
+bool OrvNetworkManager::isAllowed(const QUrl &from, const QUrl &to, Destination destination)
+{
+    switch (destination) {
+    case Destination::Firmware:
+        return isFirmwareAddress(to);
+    case Destination::Web:
+        // Never from HTTPS down to plain HTTP.
+        return isWebAddress(to) && !(from.scheme() == kHttps && to.scheme() == kHttp);
+    }
+    return false;
+}
+
 QNetworkRequest OrvNetworkManager::requestFor(const QUrl &url) const
 {
     QNetworkRequest request(url);
-    // A redirect may not leave HTTPS for plain HTTP.
+    // Each redirect target is checked before it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Qt unpacks a compressed body whole before anyone can look at its
+    // size; with an encoding of our own asked for, it leaves bodies alone.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setTransferTimeout(transferTimeoutMs());
     return request;
 }
 
-QNetworkReply *OrvNetworkManager::get(const QUrl &url)
+QNetworkReply *OrvNetworkManager::get(const QUrl &url, Destination destination)
 {
     qDebug() << "===URL==" << url.toDisplayString();
     QNetworkReply *reply = m_access->get(requestFor(url));
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] { httpReadyRead(reply); });
+    connect(reply, &QNetworkReply::redirected, this, [this, reply, destination](const QUrl &to) {
+        followRedirect(reply, to, destination);
+    });
+
+    // The transfer time-out ends a silent server; this ends one that keeps
+    // sending a byte now and then.
+    auto *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        qDebug() << "request given up: not done by the download deadline of"
+                 << downloadDeadlineMs() << "ms";
+        reply->abort();
+    });
+    deadline->start(downloadDeadlineMs());
     return reply;
+}
+
+void OrvNetworkManager::followRedirect(QNetworkReply *reply, const QUrl &target,
+                                       Destination destination)
+{
+    // Until the redirect is allowed, the reply's address is the one that
+    // answered with it.
+    const QUrl from = reply->url();
+    const QUrl to = from.resolved(target);
+    if (!isAllowed(from, to, destination)) {
+        qDebug() << "redirect refused:" << from.toDisplayString() << "to" << to.toDisplayString();
+        // Ends the reply with an error, inside this call.
+        reply->abort();
+        return;
+    }
+    emit reply->redirectAllowed();
 }
 
 void OrvNetworkManager::httpReadyRead(QNetworkReply *reply)
@@ -159,13 +272,42 @@ void OrvNetworkManager::httpReadyRead(QNetworkReply *reply)
 void OrvNetworkManager::downloadDeviceFirmware()
 {
     const int type = m_gimbal ? m_gimbal->deviceType() : 0;
-    if (type == kPartnerGimbalType)
-        startDownload(setting(OrvSettingKeys::Rkm5FirmwareUrl));
-    else if (type == kFocusMotorDeviceType)
-        startDownload(setting(OrvSettingKeys::FocusFirmwareUrl));
+    const char *key = type == kPartnerGimbalType      ? OrvSettingKeys::Rkm5FirmwareUrl
+                      : type == kFocusMotorDeviceType ? OrvSettingKeys::FocusFirmwareUrl
+                                                      : OrvSettingKeys::UpdateServerUrl;
+    const QString base = setting(key);
+    if (key == OrvSettingKeys::UpdateServerUrl)
+        startDownload(QLatin1String(key), base,
+                      base + QLatin1String("/download") + devicePath(type));
     else
-        startDownload(setting(OrvSettingKeys::UpdateServerUrl) + QLatin1String("/download")
-                      + devicePath(type));
+        startDownload(QLatin1String(key), base, base);
+}
+
+void OrvNetworkManager::requestDeviceFirmware()
+{
+    if (!m_downloadReply) {
+        downloadDeviceFirmware();
+        return;
+    }
+    if (m_cancelOffered)
+        return;
+    m_cancelOffered = true;
+    OrvDialogs::Request request;
+    request.kind = OrvDialogs::Kind::Question;
+    request.title = tr("Online Firmware");
+    request.text = tr("The firmware is still downloading. Cancel the download?");
+    request.buttons = QMessageBox::Yes | QMessageBox::No;
+    const QPointer<QNetworkReply> asked = m_downloadReply;
+    const QPointer<OrvNetworkManager> self(this);
+    OrvDialogs::askLater(request, [self, asked](const OrvDialogs::Answer &answer) {
+        if (!self)
+            return;
+        self->m_cancelOffered = false;
+        // A download that ended while the box was open has nothing left
+        // to cancel, and a newer one was not asked about.
+        if (answer.button == QMessageBox::Yes && asked && asked == self->m_downloadReply)
+            self->cancelDownload();
+    });
 }
 
 void OrvNetworkManager::downloadFile(const QString &httpUrlString)
@@ -177,16 +319,20 @@ void OrvNetworkManager::downloadFile(const QString &httpUrlString)
 
 void OrvNetworkManager::cancelDownload()
 {
-    if (m_downloadReply)
-        m_downloadReply->abort();
+    if (!m_downloadReply)
+        return;
+    m_downloadReply->setProperty("cancelledByUser", true);
+    m_downloadReply->abort();
 }
 
 void OrvNetworkManager::startGetRequest(const QString &httpString)
 {
-    startDownload(setting(OrvSettingKeys::UpdateServerUrl) + httpString);
+    const QString base = setting(OrvSettingKeys::UpdateServerUrl);
+    startDownload(QLatin1String(OrvSettingKeys::UpdateServerUrl), base, base + httpString);
 }
 
-void OrvNetworkManager::startDownload(const QString &urlText)
+void OrvNetworkManager::startDownload(const QString &key, const QString &base,
+                                      const QString &urlText)
 {
     if (m_downloadReply) {
         qDebug() << "a firmware download is already running; the new request is ignored";
@@ -197,11 +343,16 @@ void OrvNetworkManager::startDownload(const QString &urlText)
     if (!isFirmwareAddress(url)) {
         qDebug() << "firmware address refused (an https:// address is needed):"
                  << url.toDisplayString();
-        failDownload();
+        const SettingProblem problem = base.trimmed().isEmpty() ? SettingProblem::Missing
+                                       : isWebAddress(url)      ? SettingProblem::NotSecure
+                                                                : SettingProblem::NotAWebAddress;
+        reportSettingProblem(key, base, problem);
+        emit downloadError();
+        setDownloadProgress(0);
         return;
     }
 
-    QNetworkReply *reply = get(url);
+    QNetworkReply *reply = get(url, Destination::Firmware);
     m_downloadReply = reply;
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this, reply](qint64 bytesRead, qint64 totalBytes) {
@@ -216,6 +367,13 @@ void OrvNetworkManager::httpFinished(QNetworkReply *reply)
         m_downloadReply = nullptr;
     reply->deleteLater();
 
+    if (reply->property("cancelledByUser").toBool()) {
+        // The user knows; no error toast for it.
+        qDebug() << "firmware download cancelled";
+        emit downloadError();
+        setDownloadProgress(0);
+        return;
+    }
     QByteArray body;
     if (!takeBody(reply, &body)) {
         qDebug() << "firmware download failed:" << reply->errorString();
@@ -263,6 +421,26 @@ void OrvNetworkManager::openUrlWithBrowser(const QString &urlString)
     QDesktopServices::openUrl(url);
 }
 
+void OrvNetworkManager::openAddressSetting(const QString &key)
+{
+    const auto &known = OrvSettingKeys::AddressKeys;
+    if (std::none_of(std::begin(known), std::end(known),
+                     [&key](const char *name) { return key == QLatin1String(name); })) {
+        qDebug() << "not an address setting, nothing opened:" << key;
+        return;
+    }
+    const QString value = OrvConfig::value(key).toString();
+    if (value.trimmed().isEmpty()) {
+        reportSettingProblem(key, value, SettingProblem::Missing);
+        return;
+    }
+    if (!isWebAddress(QUrl(value))) {
+        reportSettingProblem(key, value, SettingProblem::NotAWebAddress);
+        return;
+    }
+    openUrlWithBrowser(value);
+}
+
 void OrvNetworkManager::queryAllUpgradeLog()
 {
     const QString path = devicePath(m_gimbal ? m_gimbal->deviceType() : 0);
@@ -284,7 +462,7 @@ void OrvNetworkManager::startQuery(const QString &urlText, Query query)
         qDebug() << "update server address missing or not http/https:" << url.toDisplayString();
         return;
     }
-    QNetworkReply *reply = get(url);
+    QNetworkReply *reply = get(url, Destination::Web);
     connect(reply, &QNetworkReply::finished, this,
             [this, reply, query] { queryInfoFinished(reply, query); });
 }

@@ -24,10 +24,14 @@ class QUrl;
 //
 // Every reply is handled by its own handler and released when it is done.
 // One firmware download runs at a time: asking again while one runs does
-// nothing. Firmware travels only over HTTPS with the certificate checked
-// (plain HTTP only from this computer's loopback), never grows beyond what
-// the firmware reader takes, and every request gives up when the server
-// stops sending for the transfer time-out.
+// nothing (the upgrade page's button offers to cancel it instead). Firmware
+// travels only over HTTPS with the certificate checked (plain HTTP only from
+// this computer's loopback), and every redirect target passes the same check
+// before it is followed. Bodies are asked for uncompressed and never grow
+// beyond what the firmware reader takes. Every request gives up when the
+// server stops sending for the transfer time-out, and when it has not ended
+// by the download deadline. A setting that is missing or cannot be used is
+// reported by name, with how an administrator sets it.
 class OrvNetworkManager : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,11 @@ public:
     // ("./configs.ini").
     static const QString kTransferTimeoutKey;
     static constexpr int kDefaultTransferTimeoutMs = 30000;
+    // The longest a request may take from start to end, however steadily
+    // the bytes come (OrvSettingKeys::NetworkDownloadDeadlineMs). The default
+    // lets the largest firmware through a link of about 70 kbit/s:
+    // 1.5 MiB in 180 s.
+    static constexpr int kDefaultDownloadDeadlineMs = 180000;
     // The largest body taken: the firmware reader's buffer.
     static const qint64 kMaxBodySize;
 
@@ -66,10 +75,20 @@ public:
     // decimal: 0.5714 gives "57.1%", 1 gives "100%".
     static QString percentText(double fraction);
     static int transferTimeoutMs();
+    static int downloadDeadlineMs();
+
+    enum class SettingProblem { Missing, NotAWebAddress, NotSecure };
+    // What the user is told about a site setting that stops a feature: the
+    // key, what is wrong with it and the command that sets it.
+    static QString settingProblemText(const QString &key, const QString &value,
+                                      SettingProblem problem);
 
     // Downloads the connected device's firmware: the Ka420's from the
     // update server, the partner's devices' from the partner's site.
     Q_INVOKABLE void downloadDeviceFirmware();
+    // The upgrade page's "Online Firmware" button: downloads the device's
+    // firmware, or while a download runs, asks whether to cancel it.
+    Q_INVOKABLE void requestDeviceFirmware();
     // Downloads the update server's base address followed by the URL's
     // text. Nothing is written to disk.
     Q_INVOKABLE void downloadFile(const QString &httpUrlString);
@@ -79,6 +98,10 @@ public:
     // Opens an http or https address in the web browser; anything else is
     // refused.
     Q_INVOKABLE void openUrlWithBrowser(const QString &urlString);
+    // Opens the address stored under one of the site's address keys
+    // (OrvSettingKeys::AddressKeys); a missing or unusable one is reported
+    // in a box instead.
+    Q_INVOKABLE void openAddressSetting(const QString &key);
     Q_INVOKABLE void queryAllUpgradeLog();
     Q_INVOKABLE void queryAppNewVersion();
 
@@ -95,10 +118,16 @@ signals:
 
 private:
     enum class Query { FirmwareLog, AppVersion, Unknown };
+    // Which addresses a request and each of its redirects may go to.
+    enum class Destination { Firmware, Web };
 
+    static bool isAllowed(const QUrl &from, const QUrl &to, Destination destination);
     QNetworkRequest requestFor(const QUrl &url) const;
-    QNetworkReply *get(const QUrl &url);
-    void startDownload(const QString &urlText);
+    QNetworkReply *get(const QUrl &url, Destination destination);
+    void followRedirect(QNetworkReply *reply, const QUrl &target, Destination destination);
+    // `base` is the value of `key`; `urlText` the address made from it.
+    void startDownload(const QString &key, const QString &base, const QString &urlText);
+    void reportSettingProblem(const QString &key, const QString &value, SettingProblem problem);
     void startQuery(const QString &urlText, Query query);
     // Gives up a body beyond kMaxBodySize while it arrives.
     void httpReadyRead(QNetworkReply *reply);
@@ -117,6 +146,8 @@ private:
     double m_downloadProgress = 0;
     std::unique_ptr<QNetworkAccessManager> m_access;
     QPointer<QNetworkReply> m_downloadReply;
+    // A cancel question is open; a further click asks nothing more.
+    bool m_cancelOffered = false;
     OrvGimbal *m_gimbal = nullptr;
     QmlObjectListModel m_upgradeBeans;
     AppInfoBean *m_appInfoBean = nullptr;

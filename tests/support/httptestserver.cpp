@@ -35,6 +35,8 @@ QByteArray headOf(const HttpTestServer::Response &response)
     head += "Content-Type: " + response.contentType + "\r\n";
     if (!response.location.isEmpty())
         head += "Location: " + response.location + "\r\n";
+    if (!response.contentEncoding.isEmpty())
+        head += "Content-Encoding: " + response.contentEncoding + "\r\n";
     if (response.fault != HttpTestServer::Fault::NoContentLength)
         head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
@@ -50,7 +52,45 @@ void resetConnection(QTcpSocket *socket)
     socket->abort();
 }
 
+quint32 crc32Of(const QByteArray &data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendLittleEndian32(QByteArray *out, quint32 value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        out->append(char((value >> shift) & 0xFF));
+}
+
 } // namespace
+
+QByteArray HttpTestServer::gzip(const QByteArray &data)
+{
+    // qCompress gives a 4-byte length, then a zlib stream: a 2-byte header,
+    // the raw deflate data and a 4-byte Adler-32. gzip wraps the same raw
+    // deflate data in its own header and trailer.
+    const QByteArray zlib = qCompress(data, 9);
+    const QByteArray deflate = zlib.mid(4 + 2, zlib.size() - 4 - 2 - 4);
+    QByteArray out("\x1f\x8b\x08\x00\x00\x00\x00\x00\x00\xff", 10);
+    out += deflate;
+    appendLittleEndian32(&out, crc32Of(data));
+    appendLittleEndian32(&out, quint32(data.size()));
+    return out;
+}
+
+HttpTestServer::Response HttpTestServer::gzipped(const QByteArray &body)
+{
+    Response response = bytes(gzip(body));
+    response.contentEncoding = QByteArrayLiteral("gzip");
+    return response;
+}
 
 HttpTestServer::Response HttpTestServer::bytes(const QByteArray &body, Fault fault)
 {
@@ -98,9 +138,9 @@ HttpTestServer::HttpTestServer(QObject *parent)
 
 HttpTestServer::~HttpTestServer() = default;
 
-bool HttpTestServer::listen()
+bool HttpTestServer::listen(const QHostAddress &address)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server.listen(address, 0);
 }
 
 quint16 HttpTestServer::port() const
@@ -110,7 +150,7 @@ quint16 HttpTestServer::port() const
 
 QString HttpTestServer::baseUrl() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("http://%1:%2").arg(m_server.serverAddress().toString()).arg(port());
 }
 
 void HttpTestServer::serve(const QString &path, const Response &response)
@@ -126,6 +166,7 @@ void HttpTestServer::clearRoutes()
 void HttpTestServer::acceptConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        ++m_connections;
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         // The request head is gathered in a property of its socket.
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
@@ -148,6 +189,7 @@ void HttpTestServer::acceptConnection()
             const QString path = requestLine.size() >= 2 ? QString::fromLatin1(requestLine.at(1))
                                                          : QString();
             m_requests.append(path);
+            m_heads.append(head.left(end));
             emit requestReceived(path);
             answer(socket, path);
         });

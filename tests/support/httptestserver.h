@@ -2,13 +2,15 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTcpServer>
 
-// A small HTTP/1.1 server on 127.0.0.1 with an ephemeral port that plays the
-// update server and the partner's download site in tests. Each path serves
+// A small HTTP/1.1 server on 127.0.0.1 (or another address of this machine)
+// with an ephemeral port that plays the update server and the partner's
+// download site in tests. Each path serves
 // a canned answer; a path without one answers 404. Every connection carries
 // one request and is closed after its answer.
 //
@@ -34,6 +36,7 @@ public:
         QByteArray body;
         QByteArray contentType = QByteArrayLiteral("application/octet-stream");
         QByteArray location; // Location header, for redirects
+        QByteArray contentEncoding; // Content-Encoding header, when set
         Fault fault = Fault::None;
         int chunkSize = 1024;
         int chunkIntervalMs = 20;
@@ -44,14 +47,19 @@ public:
     static Response html(const QByteArray &body);
     static Response status(int status);
     static Response redirect(const QByteArray &location, int status = 302);
+    // `body` packed as gzip and labelled so, whatever the client asked for.
+    static Response gzipped(const QByteArray &body);
+    // The gzip file format (RFC 1952) of `data`, one member.
+    static QByteArray gzip(const QByteArray &data);
 
     explicit HttpTestServer(QObject *parent = nullptr);
     ~HttpTestServer() override;
 
-    // Listens on 127.0.0.1 with a port the system picks.
-    bool listen();
+    // Listens on `address` (127.0.0.1 unless told) with a port the system
+    // picks.
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost);
     quint16 port() const;
-    // "http://127.0.0.1:<port>", without a trailing slash.
+    // "http://<address>:<port>", without a trailing slash.
     QString baseUrl() const;
 
     void serve(const QString &path, const Response &response);
@@ -60,7 +68,16 @@ public:
     // The paths of the requests received, in order.
     QStringList requests() const { return m_requests; }
     int requestCount(const QString &path) const { return m_requests.count(path); }
-    void clearRequests() { m_requests.clear(); }
+    // The heads of the requests received (request line and header lines,
+    // without the blank line), in order.
+    QList<QByteArray> requestHeads() const { return m_heads; }
+    void clearRequests()
+    {
+        m_requests.clear();
+        m_heads.clear();
+    }
+    // Connections accepted so far, whether or not they sent a request.
+    int connectionCount() const { return m_connections; }
 
 signals:
     void requestReceived(const QString &path);
@@ -72,4 +89,6 @@ private:
     QTcpServer m_server;
     QHash<QString, Response> m_routes;
     QStringList m_requests;
+    QList<QByteArray> m_heads;
+    int m_connections = 0;
 };

@@ -4,6 +4,7 @@
 // toast shown, its firmware log read by a QML view, and the application's
 // own version set for the new-version check.
 
+#include "dialogscript.h"
 #include "httptestserver.h"
 
 #include "app/gimbalcontroller.h"
@@ -38,6 +39,7 @@ private slots:
     void typesAreReferenceOnly();
     void controllerOffersTheClient();
     void failedDownloadShowsTheToast();
+    void missingSettingIsExplained();
     void qmlViewShowsTheFirmwareLog();
 
 private:
@@ -139,18 +141,42 @@ void TestOrvNetworkController::controllerOffersTheClient()
 
 void TestOrvNetworkController::failedDownloadShowsTheToast()
 {
-    // No update server configured: the Ka420's download cannot start.
+    // The update server has no firmware for the Ka420: 404.
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
     GimbalController controller;
     controller.orvGimbal()->m_deviceType = 16;
     QSignalSpy failed(controller.networkManager(), &OrvNetworkManager::downloadError);
 
     controller.networkManager()->downloadDeviceFirmware();
 
-    QCOMPARE(failed.count(), 1);
+    QTRY_COMPARE(failed.count(), 1);
+    QCOMPARE(server.requests(), QStringList { QStringLiteral("/download/ka420") });
     SToast *toast = SingleTonSToast::getInstance();
     QVERIFY(toast->isVisible());
     QCOMPARE(toast->duration(), 2000);
     QCOMPARE(toast->findChild<QLabel *>()->text(), QStringLiteral("Network Error!"));
+}
+
+void TestOrvNetworkController::missingSettingIsExplained()
+{
+    // No update server configured: the Ka420's download cannot start, and
+    // the box says which setting to set and how.
+    GimbalController controller;
+    controller.orvGimbal()->m_deviceType = 16;
+    QSignalSpy failed(controller.networkManager(), &OrvNetworkManager::downloadError);
+    QSignalSpy toasts(controller.networkManager(), &OrvNetworkManager::toastRequested);
+    DialogScript dialogs;
+    dialogs.expectContaining(OrvDialogs::Kind::Warning,
+                             QStringLiteral("OrvAssistant --set-setting /server/update_url="));
+
+    controller.networkManager()->requestDeviceFirmware();
+
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(dialogs.waitUntilDone());
+    // The box, not "Network Error!".
+    QCOMPARE(toasts.count(), 0);
 }
 
 void TestOrvNetworkController::qmlViewShowsTheFirmwareLog()

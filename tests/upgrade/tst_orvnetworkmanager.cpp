@@ -1,9 +1,11 @@
 // The HTTP client against loopback servers that play the update server and
 // the partner's download site: which address each device downloads from,
 // how every kind of failed download ends, the progress it reports, the
-// firmware log and the release record it fetches, and the addresses it lets
-// the web browser open.
+// firmware log and the release record it fetches, the redirects, packed
+// bodies and trickles it refuses, the settings it reports when they are
+// missing, and the addresses it lets the web browser open.
 
+#include "dialogscript.h"
 #include "httptestserver.h"
 
 #include "config/configsettings.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +67,63 @@ QStringList versionsIn(QmlObjectListModel *model)
     return versions;
 }
 
+// The client's debug lines while it lives, for waiting until a reply that
+// changes nothing has been handled. Every line still reaches the handler
+// that was there before (the test log, ignoreMessage).
+class DebugLines
+{
+public:
+    DebugLines()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&DebugLines::handle);
+    }
+    ~DebugLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+    DebugLines(const DebugLines &) = delete;
+    DebugLines &operator=(const DebugLines &) = delete;
+
+    int count(const QString &start) const
+    {
+        int found = 0;
+        for (const QString &line : m_lines)
+            found += line.startsWith(start);
+        return found;
+    }
+    // Runs the event loop until `times` lines start with `start`.
+    bool waitFor(const QString &start, int times = 1, int timeoutMs = 10000) const
+    {
+        return QTest::qWaitFor([&] { return count(start) >= times; }, timeoutMs);
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (s_current) {
+            s_current->m_lines << text;
+            s_current->m_previous(type, context, text);
+        }
+    }
+
+    static DebugLines *s_current;
+    QtMessageHandler m_previous = nullptr;
+    QStringList m_lines;
+};
+
+DebugLines *DebugLines::s_current = nullptr;
+
+const QString kQueryFailed = QStringLiteral("update server query failed");
+const QString kNoRecord = QStringLiteral("no release record in the answer");
+const QString kIgnored =
+    QStringLiteral("a firmware download is already running; the new request is ignored");
+
+// The address that the namespace test gives its own loopback device.
+const char kNamespaceAddressVariable[] = "ORV_TEST_NAMESPACE_ADDRESS";
+const QString kNamespaceAddress = QStringLiteral("10.200.0.1");
+
 // Records what the desktop would have opened.
 class BrowserStandIn : public QObject
 {
@@ -89,7 +149,8 @@ private slots:
     void devicePath();
     void percentText_data();
     void percentText();
-    void transferTimeoutComesFromTheSettings();
+    void timeLimitsComeFromTheSettings_data();
+    void timeLimitsComeFromTheSettings();
 
     void downloadsFromTheDevicesAddress_data();
     void downloadsFromTheDevicesAddress();
@@ -98,7 +159,14 @@ private slots:
     void refusesUnsafeFirmwareAddresses_data();
     void refusesUnsafeFirmwareAddresses();
     void secondRequestWhileDownloadingIsIgnored();
+    void secondClickOffersToCancel_data();
+    void secondClickOffersToCancel();
     void cancelEndsTheDownloadAsAFailure();
+    void packedAnswersAreRefused_data();
+    void packedAnswersAreRefused();
+    void trickleEndsAtTheDeadline_data();
+    void trickleEndsAtTheDeadline();
+    void redirectToAnotherHostIsRefusedBeforeConnecting();
     void downloadFileDeletesNothing();
     void closingWithRequestsUnderWay();
 
@@ -115,6 +183,8 @@ private slots:
 
     void browserOpensOnlyWebAddresses_data();
     void browserOpensOnlyWebAddresses();
+    void addressSettingsSayWhatIsMissing_data();
+    void addressSettingsSayWhatIsMissing();
 
 private:
     void makeClient();
@@ -242,15 +312,38 @@ void TestOrvNetworkManager::percentText()
     QCOMPARE(OrvNetworkManager::percentText(fraction), text);
 }
 
-void TestOrvNetworkManager::transferTimeoutComesFromTheSettings()
+void TestOrvNetworkManager::timeLimitsComeFromTheSettings_data()
 {
-    QCOMPARE(OrvNetworkManager::transferTimeoutMs(), OrvNetworkManager::kDefaultTransferTimeoutMs);
-    OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, 1500);
-    QCOMPARE(OrvNetworkManager::transferTimeoutMs(), 1500);
-    OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, QStringLiteral("soon"));
-    QCOMPARE(OrvNetworkManager::transferTimeoutMs(), OrvNetworkManager::kDefaultTransferTimeoutMs);
-    OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, -5);
-    QCOMPARE(OrvNetworkManager::transferTimeoutMs(), OrvNetworkManager::kDefaultTransferTimeoutMs);
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("deadline");
+    QTest::addColumn<int>("defaultMs");
+
+    QTest::newRow("transfer time-out") << OrvNetworkManager::kTransferTimeoutKey << false
+                                       << OrvNetworkManager::kDefaultTransferTimeoutMs;
+    QTest::newRow("download deadline")
+        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs) << true
+        << OrvNetworkManager::kDefaultDownloadDeadlineMs;
+}
+
+void TestOrvNetworkManager::timeLimitsComeFromTheSettings()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, deadline);
+    QFETCH(int, defaultMs);
+    const auto limit = [deadline] {
+        return deadline ? OrvNetworkManager::downloadDeadlineMs()
+                        : OrvNetworkManager::transferTimeoutMs();
+    };
+
+    QCOMPARE(limit(), defaultMs);
+    OrvConfig::setValue(key, 1500);
+    QCOMPARE(limit(), 1500);
+    OrvConfig::setValue(key, QStringLiteral("soon"));
+    QCOMPARE(limit(), defaultMs);
+    OrvConfig::setValue(key, -5);
+    QCOMPARE(limit(), defaultMs);
+    OrvConfig::setValue(key, 0);
+    QCOMPARE(limit(), defaultMs);
 }
 
 void TestOrvNetworkManager::downloadsFromTheDevicesAddress_data()
@@ -383,38 +476,58 @@ void TestOrvNetworkManager::refusesUnsafeFirmwareAddresses_data()
 {
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("problem");
 
-    QTest::newRow("plain http to another host") << 17 << QStringLiteral("http://example.com/rk-m5.orv");
-    QTest::newRow("ftp") << 17 << QStringLiteral("ftp://127.0.0.1/rk-m5.orv");
-    QTest::newRow("local file") << 18 << QStringLiteral("file:///etc/passwd");
-    QTest::newRow("https without a host") << 18 << QStringLiteral("https:///lp-7c.orv");
-    QTest::newRow("not set") << 18 << QString();
+    const QString notWeb = QStringLiteral("which is not an http:// or https:// address");
+    const QString notSecure = QStringLiteral("firmware is downloaded only from an https:// address");
+    const QString missing = QStringLiteral("is not set in");
+    QTest::newRow("plain http to another host")
+        << 17 << QStringLiteral("http://example.com/rk-m5.orv") << notSecure;
+    QTest::newRow("ftp") << 17 << QStringLiteral("ftp://127.0.0.1/rk-m5.orv") << notWeb;
+    QTest::newRow("local file") << 18 << QStringLiteral("file:///etc/passwd") << notWeb;
+    QTest::newRow("https without a host") << 18 << QStringLiteral("https:///lp-7c.orv") << notWeb;
+    QTest::newRow("not set") << 18 << QString() << missing;
+    QTest::newRow("only spaces") << 17 << QStringLiteral("   ") << missing;
+    QTest::newRow("update server not set") << 16 << QString() << missing;
     QTest::newRow("update server over plain http elsewhere")
-        << 16 << QStringLiteral("http://updates.example.com");
+        << 16 << QStringLiteral("http://updates.example.com") << notSecure;
 }
 
 void TestOrvNetworkManager::refusesUnsafeFirmwareAddresses()
 {
     QFETCH(int, deviceType);
     QFETCH(QString, address);
+    QFETCH(QString, problem);
 
-    const char *key = deviceType == 17   ? OrvSettingKeys::Rkm5FirmwareUrl
-                      : deviceType == 18 ? OrvSettingKeys::FocusFirmwareUrl
-                                         : OrvSettingKeys::UpdateServerUrl;
-    OrvConfig::setValue(QLatin1String(key), address);
+    const QString key = QLatin1String(deviceType == 17   ? OrvSettingKeys::Rkm5FirmwareUrl
+                                      : deviceType == 18 ? OrvSettingKeys::FocusFirmwareUrl
+                                                         : OrvSettingKeys::UpdateServerUrl);
+    OrvConfig::setValue(key, address);
     m_gimbal->m_deviceType = uchar(deviceType);
 
+    // The box names the setting, what is wrong with it, and the command
+    // that mends it.
+    DialogScript dialogs;
+    dialogs.expectContaining(OrvDialogs::Kind::Warning, problem);
     QTest::ignoreMessage(QtDebugMsg,
                          QRegularExpression(QStringLiteral("^firmware address refused")));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^setting")));
     m_client->downloadDeviceFirmware();
 
     // Refused at once, before any request.
     QVERIFY(!m_client->isDownloading());
     QCOMPARE(m_errors->count(), 1);
-    QCOMPARE(m_toasts->count(), 1);
-    QCOMPARE(m_toasts->at(0).at(0).toString(), kNetworkError);
     QCOMPARE(m_firmware->count(), 0);
     QCOMPARE(m_client->downloadProgress(), 0.0);
+    QVERIFY(dialogs.waitUntilDone());
+    const QString text = dialogs.shown().at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("The setting ") + key), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("OrvAssistant --set-setting ") + key + QLatin1Char('=')),
+             qPrintable(text));
+    QCOMPARE(dialogs.shown().at(0).title, QStringLiteral("Setting needed"));
+    // The box says it all; no "Network Error!" for a setting.
+    QCOMPARE(m_toasts->count(), 0);
+    QCOMPARE(m_updateServer->connectionCount() + m_partnerSite->connectionCount(), 0);
 }
 
 void TestOrvNetworkManager::secondRequestWhileDownloadingIsIgnored()
@@ -426,12 +539,15 @@ void TestOrvNetworkManager::secondRequestWhileDownloadingIsIgnored()
 
     m_client->downloadDeviceFirmware();
     QTRY_COMPARE(m_updateServer->requests().size(), 1);
+    // Each refusal says so before anything is sent.
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(kIgnored));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(kIgnored));
     m_client->downloadDeviceFirmware();
     m_client->startGetRequest(kKa420Path);
     QVERIFY(waitForDownloadEnd());
-    QTest::qWait(100);
 
     QCOMPARE(m_updateServer->requests(), QStringList { kKa420Path });
+    QCOMPARE(m_updateServer->connectionCount(), 1);
     QCOMPARE(m_firmware->count(), 1);
     QCOMPARE(m_errors->count(), 0);
 
@@ -441,19 +557,67 @@ void TestOrvNetworkManager::secondRequestWhileDownloadingIsIgnored()
     QCOMPARE(m_updateServer->requests().size(), 2);
 }
 
+void TestOrvNetworkManager::secondClickOffersToCancel_data()
+{
+    QTest::addColumn<bool>("cancel");
+
+    QTest::newRow("cancelled") << true;
+    QTest::newRow("kept") << false;
+}
+
+void TestOrvNetworkManager::secondClickOffersToCancel()
+{
+    QFETCH(bool, cancel);
+
+    const QByteArray firmware = firmwareBytes(16 * 1024);
+    Response slow = HttpTestServer::bytes(firmware, Fault::SlowBody);
+    slow.chunkSize = 1024;
+    slow.chunkIntervalMs = 50;
+    m_updateServer->serve(kKa420Path, slow);
+
+    // The first click starts the download and asks nothing.
+    DialogScript dialogs;
+    m_client->requestDeviceFirmware();
+    QVERIFY(m_client->isDownloading());
+    QTRY_COMPARE(m_updateServer->requests().size(), 1);
+    QVERIFY(dialogs.shown().isEmpty());
+
+    dialogs.expect(OrvDialogs::Kind::Question,
+                   QStringLiteral("The firmware is still downloading. Cancel the download?"),
+                   DialogScript::button(cancel ? QMessageBox::Yes : QMessageBox::No));
+    m_client->requestDeviceFirmware();
+    QVERIFY(dialogs.waitUntilDone());
+    QCOMPARE(dialogs.shown().at(0).buttons, QMessageBox::Yes | QMessageBox::No);
+
+    QVERIFY(waitForDownloadEnd());
+    QCOMPARE(m_updateServer->requests(), QStringList { kKa420Path });
+    if (cancel) {
+        QCOMPARE(m_errors->count(), 1);
+        QCOMPARE(m_firmware->count(), 0);
+        QCOMPARE(m_toasts->count(), 0);
+        QCOMPARE(m_client->downloadProgress(), 0.0);
+    } else {
+        QCOMPARE(m_errors->count(), 0);
+        QCOMPARE(m_firmware->count(), 1);
+        QCOMPARE(m_firmware->at(0).at(0).toByteArray(), firmware);
+    }
+    QVERIFY(!m_client->isDownloading());
+}
+
 void TestOrvNetworkManager::cancelEndsTheDownloadAsAFailure()
 {
     m_updateServer->serve(kKa420Path,
                           HttpTestServer::bytes(firmwareBytes(64 * 1024), Fault::StallMidBody));
     m_client->downloadDeviceFirmware();
+    // The server has the request and sends half of the body; the rest
+    // never comes.
     QTRY_COMPARE(m_updateServer->requests().size(), 1);
-    // Half of the body is on its way; the rest never comes.
-    QTest::qWait(200);
     QVERIFY(m_client->isDownloading());
     m_client->cancelDownload();
 
+    // The user asked for it: no error toast, but the page starts again.
     QCOMPARE(m_errors->count(), 1);
-    QCOMPARE(m_toasts->count(), 1);
+    QCOMPARE(m_toasts->count(), 0);
     QCOMPARE(m_firmware->count(), 0);
     QCOMPARE(m_client->downloadProgress(), 0.0);
     QVERIFY(!m_client->isDownloading());
@@ -461,6 +625,201 @@ void TestOrvNetworkManager::cancelEndsTheDownloadAsAFailure()
     // Nothing to cancel any more.
     m_client->cancelDownload();
     QCOMPARE(m_errors->count(), 1);
+}
+
+void TestOrvNetworkManager::packedAnswersAreRefused_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QByteArray>("unpacked");
+
+    QTest::newRow("firmware") << QStringLiteral("firmware") << firmwareBytes(64 * 1024);
+    // 32 MiB that pack into some 32 KiB: far beyond the body limit once
+    // unpacked, far below it as sent.
+    QTest::newRow("firmware, packed beyond the limit")
+        << QStringLiteral("firmware") << QByteArray(32 * 1024 * 1024, '\0');
+    QTest::newRow("firmware log")
+        << QStringLiteral("log") << logJson({ QStringLiteral("V9.9.9") });
+    QTest::newRow("release record")
+        << QStringLiteral("release") << QByteArray(R"({"version":"9.9.9","description":"d"})");
+}
+
+void TestOrvNetworkManager::packedAnswersAreRefused()
+{
+    QFETCH(QString, request);
+    QFETCH(QByteArray, unpacked);
+
+    const QString logPath = QStringLiteral("/v1/gimbal/ka420");
+    const QString releasePath = QStringLiteral("/v1/gimbal/OrvAssistant");
+    const Response packed = HttpTestServer::gzipped(unpacked);
+    QVERIFY(packed.body.size() < OrvNetworkManager::kMaxBodySize);
+    m_updateServer->serve(kKa420Path, packed);
+    m_updateServer->serve(logPath, packed);
+    m_updateServer->serve(releasePath, packed);
+    QPointer<AppInfoBean> record = m_client->appInfoBean();
+    QSignalSpy logChanged(m_client.get(), &OrvNetworkManager::upgradeBeansChanged);
+    QSignalSpy recordChanged(m_client.get(), &OrvNetworkManager::appInfoBeanChanged);
+
+    DebugLines lines;
+    if (request == QLatin1String("firmware")) {
+        m_client->downloadDeviceFirmware();
+        QVERIFY(waitForDownloadEnd());
+        QCOMPARE(m_firmware->count(), 0);
+        QCOMPARE(m_errors->count(), 1);
+        QCOMPARE(m_toasts->count(), 1);
+        QCOMPARE(m_toasts->at(0).at(0).toString(), kNetworkError);
+    } else if (request == QLatin1String("log")) {
+        m_client->queryAllUpgradeLog();
+        QVERIFY(lines.waitFor(kQueryFailed));
+        QCOMPARE(logChanged.count(), 0);
+        QCOMPARE(m_client->upgradeBeans()->count(), 0);
+    } else {
+        m_client->queryAppNewVersion();
+        QVERIFY(lines.waitFor(kQueryFailed));
+        QCOMPARE(recordChanged.count(), 0);
+        QCOMPARE(m_client->appInfoBean(), record.data());
+        QCOMPARE(record->hasNewApp(), false);
+    }
+    QCOMPARE(lines.count(QStringLiteral("answer refused: content encoding")), 1);
+
+    // The client asked for the body as it is.
+    QCOMPARE(m_updateServer->requestHeads().size(), 1);
+    const QByteArray head = m_updateServer->requestHeads().at(0).toLower();
+    QVERIFY2(head.contains("\r\naccept-encoding: identity"), head.constData());
+    QVERIFY2(!head.contains("gzip"), head.constData());
+}
+
+void TestOrvNetworkManager::trickleEndsAtTheDeadline_data()
+{
+    QTest::addColumn<bool>("firmware");
+
+    QTest::newRow("firmware") << true;
+    QTest::newRow("firmware log") << false;
+}
+
+void TestOrvNetworkManager::trickleEndsAtTheDeadline()
+{
+    QFETCH(bool, firmware);
+
+    // A byte every 20 ms keeps the transfer time-out from ever firing; the
+    // whole would take over twenty minutes.
+    Response trickle = HttpTestServer::bytes(firmwareBytes(64 * 1024), Fault::SlowBody);
+    trickle.chunkSize = 1;
+    trickle.chunkIntervalMs = 20;
+    m_updateServer->serve(kKa420Path, trickle);
+    m_updateServer->serve(QStringLiteral("/v1/gimbal/ka420"), trickle);
+    OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, 5000);
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::NetworkDownloadDeadlineMs), 800);
+    QSignalSpy logChanged(m_client.get(), &OrvNetworkManager::upgradeBeansChanged);
+
+    DebugLines lines;
+    if (firmware) {
+        m_client->downloadDeviceFirmware();
+        QVERIFY(waitForDownloadEnd());
+        QCOMPARE(m_firmware->count(), 0);
+        QCOMPARE(m_errors->count(), 1);
+        QCOMPARE(m_toasts->count(), 1);
+        QCOMPARE(m_toasts->at(0).at(0).toString(), kNetworkError);
+        QVERIFY(!m_client->isDownloading());
+    } else {
+        m_client->queryAllUpgradeLog();
+        QVERIFY(lines.waitFor(kQueryFailed));
+        QCOMPARE(logChanged.count(), 0);
+    }
+    QCOMPARE(lines.count(QStringLiteral("request given up: not done by the download deadline")),
+             1);
+    QVERIFY(m_client->downloadProgress() < 1.0);
+}
+
+// Redirects to plain HTTP on an address that is not this machine's must be
+// refused before any connection is made there. The case runs itself again
+// in a network namespace of its own, whose loopback device also carries an
+// address outside 127/8, so nothing can leave this machine whatever the
+// client does.
+void TestOrvNetworkManager::redirectToAnotherHostIsRefusedBeforeConnecting()
+{
+    const QString address = qEnvironmentVariable(kNamespaceAddressVariable);
+    if (address.isEmpty()) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QLatin1String(kNamespaceAddressVariable), kNamespaceAddress);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        const QString script = QStringLiteral(
+            "command -v ip >/dev/null || exit 77; "
+            "ip link set lo up && ip addr add %1/32 dev lo || exit 77; "
+            "exec \"$0\" \"$@\"").arg(kNamespaceAddress);
+        child.start(QStringLiteral("unshare"),
+                    { QStringLiteral("-n"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                      QCoreApplication::applicationFilePath(),
+                      QStringLiteral("redirectToAnotherHostIsRefusedBeforeConnecting") });
+        if (!child.waitForStarted(10000))
+            QSKIP("unshare is not available: no network namespace for this case");
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        // unshare itself reports 1 when the system does not permit it.
+        if (child.exitCode() == 77
+            || (child.exitCode() == 1 && output.startsWith("unshare: ")))
+            QSKIP(qPrintable(QStringLiteral("no network namespace permitted here: ")
+                             + QString::fromLocal8Bit(output.trimmed())));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("Totals: 3 passed, 0 failed"), output.constData());
+        return;
+    }
+
+    // In the namespace: a second server on the other address.
+    HttpTestServer elsewhere;
+    QVERIFY(elsewhere.listen(QHostAddress(address)));
+    const QByteArray target = elsewhere.baseUrl().toUtf8() + "/ka420.orv";
+    QVERIFY(target.startsWith("http://" + address.toUtf8()));
+    elsewhere.serve(QStringLiteral("/ka420.orv"), HttpTestServer::bytes(firmwareBytes(2048)));
+    elsewhere.serve(QStringLiteral("/log"), HttpTestServer::json(logJson({ QStringLiteral("V3") })));
+
+    struct Case
+    {
+        const char *name;
+        QList<QPair<QString, QByteArray>> hops; // path on this machine, where it sends on to
+    };
+    const QList<Case> cases {
+        { "straight there", { { kKa420Path, target } } },
+        { "after a redirect on this machine",
+          { { kKa420Path, m_updateServer->baseUrl().toUtf8() + "/next" }, { "/next", target } } },
+        { "as a path without a scheme",
+          { { kKa420Path, "//" + target.mid(int(qstrlen("http://"))) } } },
+    };
+    for (const Case &c : cases) {
+        m_updateServer->clearRoutes();
+        m_updateServer->clearRequests();
+        m_firmware->clear();
+        m_errors->clear();
+        m_toasts->clear();
+        QStringList paths;
+        for (const auto &hop : c.hops) {
+            m_updateServer->serve(hop.first, HttpTestServer::redirect(hop.second));
+            paths << hop.first;
+        }
+
+        DebugLines lines;
+        m_client->downloadDeviceFirmware();
+        QVERIFY2(waitForDownloadEnd(), c.name);
+        QVERIFY2(lines.count(QStringLiteral("redirect refused:")) == 1, c.name);
+        QCOMPARE(m_updateServer->requests(), paths);
+        QCOMPARE(m_firmware->count(), 0);
+        QCOMPARE(m_errors->count(), 1);
+        QCOMPARE(m_toasts->count(), 1);
+        QCOMPARE(elsewhere.connectionCount(), 0);
+    }
+
+    // The other server is there to be reached: the firmware log, which may
+    // come over plain HTTP from anywhere, follows the same kind of
+    // redirect to it.
+    m_updateServer->serve(QStringLiteral("/v1/gimbal/ka420"),
+                          HttpTestServer::redirect(elsewhere.baseUrl().toUtf8() + "/log"));
+    QSignalSpy logChanged(m_client.get(), &OrvNetworkManager::upgradeBeansChanged);
+    m_client->queryAllUpgradeLog();
+    QTRY_COMPARE(logChanged.count(), 1);
+    QCOMPARE(versionsIn(m_client->upgradeBeans()), QStringList { QStringLiteral("V3") });
+    QCOMPARE(elsewhere.requests(), QStringList { QStringLiteral("/log") });
 }
 
 void TestOrvNetworkManager::downloadFileDeletesNothing()
@@ -571,12 +930,13 @@ void TestOrvNetworkManager::firmwareLogAnswers()
     QTRY_COMPARE(changed.count(), 1);
 
     m_updateServer->serve(path, answer);
+    DebugLines lines;
     m_client->queryAllUpgradeLog();
     QTRY_COMPARE(m_updateServer->requests().size(), 2);
     if (replaced)
         QTRY_COMPARE(changed.count(), 2);
     else
-        QTest::qWait(400);
+        QVERIFY(lines.waitFor(kQueryFailed));
 
     QCOMPARE(changed.count(), replaced ? 2 : 1);
     QCOMPARE(versionsIn(m_client->upgradeBeans()), versions);
@@ -692,9 +1052,12 @@ void TestOrvNetworkManager::releaseRecordKeptOnFailedAnswers()
 
     m_updateServer->serve(QStringLiteral("/v1/gimbal/OrvAssistant"), answer);
     QSignalSpy verdict(record, &AppInfoBean::hasNewAppChanged);
+    DebugLines lines;
     m_client->queryAppNewVersion();
     QTRY_COMPARE(m_updateServer->requests().size(), 2);
-    QTest::qWait(400);
+    // Handled: either the reply failed or its body held no record.
+    QVERIFY(QTest::qWaitFor([&] { return lines.count(kQueryFailed) + lines.count(kNoRecord) > 0; },
+                            10000));
 
     QCOMPARE(recordChanged.count(), 1);
     QCOMPARE(verdict.count(), 0);
@@ -742,6 +1105,69 @@ void TestOrvNetworkManager::browserOpensOnlyWebAddresses()
     QCOMPARE(browser.opened.size(), opened ? 1 : 0);
     if (opened)
         QCOMPARE(browser.opened.at(0), QUrl(address));
+}
+
+void TestOrvNetworkManager::addressSettingsSayWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("unreadableFile");
+    QTest::addColumn<QString>("problem"); // empty: the browser opens it
+
+    const QString manual = QLatin1String(OrvSettingKeys::ManualUrl);
+    const QString log = QLatin1String(OrvSettingKeys::FirmwareLogUrl);
+    QTest::newRow("manual") << manual << QStringLiteral("https://docs.example/manual.pdf") << false
+                            << QString();
+    QTest::newRow("firmware log") << log << QStringLiteral("https://docs.example/log.html")
+                                  << false << QString();
+    QTest::newRow("manual not set") << manual << QString() << false
+                                    << QStringLiteral("is not set in");
+    QTest::newRow("firmware log not set") << log << QString() << false
+                                          << QStringLiteral("is not set in");
+    QTest::newRow("not a web address") << log << QStringLiteral("file:///etc/passwd") << false
+                                       << QStringLiteral("is not an http:// or https:// address");
+    QTest::newRow("settings file unreadable") << manual << QString() << true
+                                              << QStringLiteral("cannot be read");
+}
+
+void TestOrvNetworkManager::addressSettingsSayWhatIsMissing()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, unreadableFile);
+    QFETCH(QString, problem);
+
+    if (!value.isEmpty())
+        OrvConfig::setValue(key, value);
+    if (unreadableFile) {
+        // A folder where the file should be cannot be read, even by root.
+        QFile::remove(OrvConfig::filePath());
+        QVERIFY(QDir::current().mkdir(OrvConfig::filePath()));
+    }
+
+    BrowserStandIn browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    DialogScript dialogs;
+    if (!problem.isEmpty()) {
+        dialogs.expectContaining(OrvDialogs::Kind::Warning, problem);
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^setting")));
+    }
+    m_client->openAddressSetting(key);
+    QVERIFY(dialogs.waitUntilDone());
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    if (problem.isEmpty()) {
+        QCOMPARE(browser.opened, QList<QUrl> { QUrl(value) });
+        QVERIFY(dialogs.shown().isEmpty());
+        return;
+    }
+    QCOMPARE(browser.opened, QList<QUrl>());
+    const QString text = dialogs.shown().at(0).text;
+    QVERIFY2(text.contains(QStringLiteral("The setting ") + key), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("OrvAssistant --set-setting ") + key + QLatin1Char('=')),
+             qPrintable(text));
 }
 
 QTEST_MAIN(TestOrvNetworkManager)
