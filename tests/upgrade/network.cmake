@@ -16,6 +16,6 @@ orv_add_qt_test(tst_orvnetworkmanager
 if(TARGET orv_app)
     orv_add_qt_test(tst_orvnetworkcontroller
         SOURCES tst_orvnetworkcontroller.cpp
-        LIBS orv_app orv_test_support Qt5::Network
+        LIBS orv_app orv_test_support orv_emulator orv_orvfile Qt5::Network
         LABELS upgrade network)
 endif()

@@ -1,11 +1,15 @@
 // The HTTP client in its place in the program: created by the application
 // controller with the shared device model and offered to QML as the
 // controller's `networkManager`, its types registered for QML, its failure
-// toast shown, its firmware log read by a QML view, and the application's
-// own version set for the new-version check.
+// toast shown, its firmware log read by a QML view, the application's own
+// version set for the new-version check, and a firmware downloaded from the
+// update server written into the emulated device.
 
+#include "bootloaderemulation.h"
 #include "dialogscript.h"
+#include "emulatorfixture.h"
 #include "httptestserver.h"
+#include "orvfilewriter.h"
 
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
@@ -14,6 +18,7 @@
 #include "config/settingkeys.h"
 #include "upgrade/appinfobean.h"
 #include "upgrade/orvnetworkmanager.h"
+#include "upgrade/upgrademanager.h"
 
 #include <QDir>
 #include <QLabel>
@@ -41,6 +46,7 @@ private slots:
     void failedDownloadShowsTheToast();
     void missingSettingIsExplained();
     void qmlViewShowsTheFirmwareLog();
+    void onlineFirmwareUpgradesTheDevice();
 
 private:
     std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &qml,
@@ -220,6 +226,70 @@ void TestOrvNetworkController::qmlViewShowsTheFirmwareLog()
     QCOMPARE(lines, (QStringList { QStringLiteral("V2.1.0 Smoother 2024-03-01"),
                                    QStringLiteral("V2.0.0 First created_") }));
     view.reset();
+}
+
+// What the README shows: a package made with the package writer, served by
+// the local update server, fetched with "Online Firmware" and written board
+// by board into the emulated boot loader, which rebuilds the same images.
+void TestOrvNetworkController::onlineFirmwareUpgradesTheDevice()
+{
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("ttyUSB0"));
+    device.identity().workingMode = 1;
+    device.identity().deviceType = 16;
+    EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
+    QVERIFY(bootloader);
+    // Every board is there; the package brings two of them.
+    bootloader->boardMask = 0x7F;
+    QVERIFY2(device.plugIn(emulators.pathOf(QStringLiteral("ttyUSB0"))),
+             qPrintable(device.errorString()));
+
+    OrvPackage package;
+    package.type = QStringLiteral("fw_use");
+    package.deviceCode = QStringLiteral("1010");
+    package.date = QStringLiteral("20261219000000");
+    package.packageVersion = 1002068;
+    QByteArray images[2];
+    for (int i = 0; i < 2; ++i) {
+        const int board = i * 2;
+        images[i] = QByteArray(3 * 2048, Qt::Uninitialized);
+        for (int k = 0; k < images[i].size(); ++k)
+            images[i][k] = char((k * 31 + k / 2048 * 7 + board * 101) & 0xFF);
+        package.images << OrvBoardImage { board, images[i], 1002068u + quint32(board),
+                                          0xC0DE0000u + quint32(board), 0 };
+    }
+    QString error;
+    const QByteArray file = buildOrvFile(package, &error);
+    QVERIFY2(!file.isEmpty(), qPrintable(error));
+
+    HttpTestServer server;
+    QVERIFY(server.listen());
+    server.serve(QStringLiteral("/download/ka420"), HttpTestServer::bytes(file));
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
+
+    DialogScript dialogs;
+    GimbalController controller;
+    OrvGimbal *gimbal = controller.orvGimbal();
+    QTRY_VERIFY_WITH_TIMEOUT(gimbal->isConnect(), 6000);
+    QCOMPARE(int(gimbal->deviceType()), 16);
+    // The upgrade page's first showing.
+    controller.initUpgrade();
+    QSignalSpy boards(gimbal, &OrvGimbal::GcuVersionHardChanged);
+    controller.upgradeManager()->resetUpgrade();
+    QVERIFY(boards.wait(6000));
+
+    controller.networkManager()->requestDeviceFirmware();
+    QTRY_VERIFY_WITH_TIMEOUT(controller.upgradeManager()->canStartUpgrade(), 10000);
+    QCOMPARE(server.requests(), QStringList { QStringLiteral("/download/ka420") });
+    QCOMPARE(controller.networkManager()->downloadProgress(), 1.0);
+
+    dialogs.expectContaining(OrvDialogs::Kind::Information, QStringLiteral("Success"));
+    controller.upgradeManager()->startUpgrade();
+    QVERIFY(dialogs.waitUntilDone(60000));
+
+    QCOMPARE(bootloader->image(0), images[0]);
+    QCOMPARE(bootloader->image(2), images[1]);
+    QCOMPARE(bootloader->acceptedBoards().size(), 2);
 }
 
 int main(int argc, char *argv[])
