@@ -102,24 +102,45 @@ Item {
             }
 
             delegate: Rectangle {
+                id: infoRow
                 width: 300
                 height: 40
                 color: index % 2 === 0 ? "#B6B8C7" : "#D3D2DF"
 
+                // The label's cell is 150 wide; a longer label takes what
+                // its value leaves free, and elides past that, with its
+                // whole text as the tool tip.
+                readonly property int labelCell: 150
+                readonly property int gap: 4
+                readonly property real labelRoom: Math.max(labelCell,
+                    width - gap - infoValueText.implicitWidth)
+
                 OrvText {
                     id: infoNameText
                     objectName: rootView._infoObjectNames[index] + "Name"
-                    width: 150
+                    width: Math.min(Math.max(infoRow.labelCell, implicitWidth), infoRow.labelRoom)
                     height: 30
                     anchors.verticalCenter: parent.verticalCenter
                     fontPointSize: midFont
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
                     text: model.infoName
+
+                    MouseArea {
+                        id: infoNameHover
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
+                    ToolTip.visible: truncated && infoNameHover.containsMouse
+                    ToolTip.text: text
                 }
 
                 OrvText {
+                    id: infoValueText
                     objectName: rootView._infoObjectNames[index]
                     anchors.left: infoNameText.right
-                    anchors.leftMargin: 4
+                    anchors.leftMargin: infoRow.gap
                     anchors.right: parent.right
                     height: 30
                     anchors.verticalCenter: parent.verticalCenter

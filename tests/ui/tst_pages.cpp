@@ -114,6 +114,8 @@ private slots:
     void deviceTypeShapesThePages();
     void boardVersionUpdatesOnlyItsRow();
     void languageSwitchRelabelsInfoRows();
+    void infoLabelsStayInTheirCells_data();
+    void infoLabelsStayInTheirCells();
     void serverTextsArePlain();
     void downloadPercentText_data();
     void downloadPercentText();
@@ -321,6 +323,66 @@ void TestPages::languageSwitchRelabelsInfoRows()
     QCOMPARE(text("workingModeInfo"), QStringLiteral("升级模式"));
     QCOMPARE(text("currentVersionInfo"), QStringLiteral("V2.3.4"));
     QCOMPARE(item("startUpgradeBtnId")->property("textStr").toString(), QStringLiteral("开始升级"));
+}
+
+void TestPages::infoLabelsStayInTheirCells_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fileVersion");
+    QTest::addColumn<bool>("cutShort"); // the version's label has no room left
+
+    for (const char *language : { "en_US", "ja_JP", "zh_CN", "zh_TW", "zh_HK" })
+        QTest::newRow(language) << QString::fromLatin1(language) << "V3.4.5" << false;
+    // A value that leaves the label only its own cell: the label elides.
+    QTest::newRow("ja_JP, wide value")
+        << "ja_JP" << "V3.4.5-20240315-release-candidate" << true;
+}
+
+// Every label of the device box paints inside its own cell, never over its
+// value, whatever the language; a label that fits keeps the 150-wide cell.
+void TestPages::infoLabelsStayInTheirCells()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, fileVersion);
+    QFETCH(bool, cutShort);
+
+    setDeviceType(16);
+    setLink(true, true);
+    m_gimbal->setVersion(QStringLiteral("V1.2.67"));
+    m_gimbal->setLoadFirmwareVersion(fileVersion);
+    m_gimbal->setLoadFirmwareStyle(QStringLiteral("Develop firmware"));
+    m_gimbal->setLoadFirmwareDate(QStringLiteral("2024-03-15 09:30:00"));
+    orvApp()->setLanguage(language);
+
+    int checked = 0;
+    for (const char *row : { "gimbalModelInfo", "currentVersionInfo", "loadFirmwareVersionInfo",
+                             "loadFirmwareTypeInfo", "loadFirmwareDateInfo", "workingModeInfo" }) {
+        QQuickItem *label = item(qPrintable(QLatin1String(row) + QLatin1String("Name")));
+        QQuickItem *value = item(row);
+        QVERIFY2(label && value, row);
+        QQuickItem *painted = findItem(label, QStringLiteral("txContent"));
+        QVERIFY(painted);
+        const QString whole = text(label);
+        QVERIFY2(!whole.isEmpty(), row);
+        const qreal paintedWidth = painted->property("contentWidth").toReal();
+        const QString where = QStringLiteral("%1 \"%2\": paints %3 in a cell of %4, value at %5")
+                                  .arg(QLatin1String(row), whole)
+                                  .arg(paintedWidth)
+                                  .arg(label->width())
+                                  .arg(value->x());
+        QVERIFY2(painted->x() + paintedWidth <= label->width() + 0.5, qPrintable(where));
+        QVERIFY2(label->x() + label->width() <= value->x(), qPrintable(where));
+        QCOMPARE(painted->property("lineCount").toInt(), 1);
+        if (label->implicitWidth() <= 150)
+            QVERIFY2(qFuzzyCompare(label->width(), 150.0), qPrintable(where));
+        // A label cut short says so, for its tool tip.
+        QCOMPARE(label->property("truncated").toBool(),
+                 label->implicitWidth() > label->width() + 0.5);
+        if (qstrcmp(row, "loadFirmwareVersionInfo") == 0)
+            QCOMPARE(label->property("truncated").toBool(), cutShort);
+        ++checked;
+    }
+    QCOMPARE(checked, 6);
 }
 
 // Titles and descriptions come from the update server: markup in them is

@@ -1,5 +1,7 @@
 // A text in the program's face on an optional background; the box grows
-// with its text unless a size is given.
+// with its text unless a size is given. With `elide` set, a box given a width
+// keeps its text inside it, eliding what does not fit (`truncated` then says
+// so), and its implicit width is still what the whole text needs.
 import QtQuick 2.9
 
 Rectangle {
@@ -15,6 +17,9 @@ Rectangle {
     property int fontPointSize: defaultFont
     property int wrapMode: Text.WordWrap
     property string colorText: "black"
+    property int elide: Text.ElideNone
+    readonly property bool truncated: txContent.truncated
+    readonly property bool _elides: elide !== Text.ElideNone
 
     // Lets a long text wrap at `width` instead of growing the box.
     function setTextWith(width) {
@@ -22,7 +27,7 @@ Rectangle {
     }
 
     color: backgourndColor
-    implicitWidth: txContent.width + 2
+    implicitWidth: (_elides ? txContent.implicitWidth : txContent.width) + 2
     implicitHeight: txContent.height + 2
 
     Text {
@@ -32,6 +37,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 1
         anchors.verticalCenter: parent.verticalCenter
+        width: rootText._elides ? rootText.width - 2 : undefined
+        elide: rootText.elide
         text: rootText.text
         font.family: "opensans"
         font.pointSize: rootText.fontPointSize
