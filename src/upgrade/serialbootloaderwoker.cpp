@@ -10,9 +10,12 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QTimer>
+
+#include <utility>
 
 const QString SerialBootloaderWoker::kFirmwarePathKey =
     QStringLiteral("/config/orvane_loadfirmwares_path");
@@ -46,11 +49,6 @@ SerialBootloaderWoker::SerialBootloaderWoker(QSerialPort *port, OrvGimbal *gimba
     m_boards[kFocusMotorIndex].boardId = ORV_BOARD_GCU;
     m_replyTimer->setSingleShot(true);
     connect(m_replyTimer, &QTimer::timeout, this, &SerialBootloaderWoker::replyTimedOut);
-    if (m_port) {
-        connect(m_port, &QIODevice::bytesWritten, this, [this](qint64 bytes) {
-            m_unflushedBytes = qMax<qint64>(0, m_unflushedBytes - bytes);
-        });
-    }
 }
 
 SerialBootloaderWoker::~SerialBootloaderWoker() = default;
@@ -536,6 +534,7 @@ void SerialBootloaderWoker::failUpgrade(const QString &message)
 void SerialBootloaderWoker::awaitReply(AwaitedReply kind)
 {
     m_awaited = kind;
+    m_awaitedCommandSent = false;
     m_replyTimer->start(m_activeReplyTimeoutMs > 0 ? m_activeReplyTimeoutMs : replyTimeoutMs());
 }
 
@@ -552,6 +551,8 @@ void SerialBootloaderWoker::replyTimedOut()
 
 void SerialBootloaderWoker::receiveMsg(const Camera_Cmd_Message_Typedef &msg)
 {
+    ++m_deliveryDepth;
+    const auto leave = qScopeGuard([this] { --m_deliveryDepth; });
     switch (bootloaderSubCommand(msg)) {
     case BOOT_SUB_GET_INFO:
         receiveInfoReply(msg);
@@ -576,10 +577,12 @@ bool SerialBootloaderWoker::answersOutstandingCommand(AwaitedReply kind, int boa
         return false;
     if (boardId >= 0 && (!m_activeBoard || m_activeBoard->boardId != boardId))
         return false;
-    // The device cannot answer a command before it has all of it: a reply
-    // that arrives while ours is still waiting to be written answers an
-    // earlier one (a repeated acknowledgement, typically).
-    return m_unflushedBytes == 0;
+    // A reply that came in before the command was handed to the port answers
+    // an earlier one (a repeated acknowledgement, typically). Once handed
+    // over, the command may be answered before the port reports its bytes as
+    // written, which Qt's serial port does only on its next write
+    // notification.
+    return m_awaitedCommandSent;
 }
 
 FirmwareInfo *SerialBootloaderWoker::boardRecord(u8 boardId)
@@ -717,13 +720,31 @@ void SerialBootloaderWoker::sendFrame(const char *label, const QByteArray &paylo
         else
             qDebug().noquote() << label << frame.toHex(' ');
     }
-    if (m_port && m_port->isOpen() && !frame.isEmpty()) {
-        m_port->write(frame);
-        // The awaited command has left once everything queued up to its end
-        // has; what is written after it does not hold it up.
-        if (awaitsReply)
-            m_unflushedBytes = m_port->bytesToWrite();
+    if (!m_port || !m_port->isOpen() || frame.isEmpty())
+        return;
+    // Frames keep their order: once one is held, the rest follow it.
+    if (m_deliveryDepth > 0 || !m_heldFrames.isEmpty()) {
+        if (m_heldFrames.isEmpty())
+            QMetaObject::invokeMethod(this, &SerialBootloaderWoker::writeHeldFrames,
+                                      Qt::QueuedConnection);
+        m_heldFrames += frame;
+        m_heldFramesAwaitReply = m_heldFramesAwaitReply || awaitsReply;
+        return;
     }
+    m_port->write(frame);
+    if (awaitsReply)
+        m_awaitedCommandSent = true;
+}
+
+void SerialBootloaderWoker::writeHeldFrames()
+{
+    const QByteArray frames = std::exchange(m_heldFrames, QByteArray());
+    const bool awaitsReply = std::exchange(m_heldFramesAwaitReply, false);
+    if (frames.isEmpty() || !m_port || !m_port->isOpen())
+        return;
+    m_port->write(frames);
+    if (awaitsReply && m_awaited != AwaitedReply::None)
+        m_awaitedCommandSent = true;
 }
 
 void SerialBootloaderWoker::send_getInfo_msg(const QByteArray &payload)

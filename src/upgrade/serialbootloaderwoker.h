@@ -23,7 +23,10 @@ class QTimer;
 //
 // One command is outstanding at a time, and a reply is taken only when it
 // answers that command: block acknowledgements carry no sequence number, so a
-// stray or repeated one must never move the upgrade on. A reply that does not
+// stray or repeated one must never move the upgrade on. A command caused by a
+// reply is handed to the port once the frames read with that reply have been
+// delivered: those came in before the command and cannot answer it, while
+// everything read after the hand-over can. A reply that does not
 // come within the reply time-out ends the upgrade in UPGRADE_STATE_FAILED;
 // nothing is ever sent again on a time-out, since a late acknowledgement
 // would then be taken for the repeated block's.
@@ -111,6 +114,7 @@ private:
     bool answersOutstandingCommand(AwaitedReply kind, int boardId = -1) const;
 
     void sendFrame(const char *label, const QByteArray &payload, bool awaitsReply);
+    void writeHeldFrames();
     void awaitReply(AwaitedReply kind);
     void replyTimedOut();
     void failUpgrade(const QString &message);
@@ -137,8 +141,13 @@ private:
     AwaitedReply m_awaited = AwaitedReply::None;
     // The board whose block or finish command went out last.
     FirmwareInfo *m_activeBoard = nullptr;
-    // Bytes still queued in the port up to the end of our last frame.
-    qint64 m_unflushedBytes = 0;
+    // The awaited command has been handed to the port.
+    bool m_awaitedCommandSent = false;
+    // Inside receiveMsg: frames written now wait in m_heldFrames until the
+    // frames read with the current one have all been delivered.
+    int m_deliveryDepth = 0;
+    QByteArray m_heldFrames;
+    bool m_heldFramesAwaitReply = false;
     int m_blockRejections = 0;
     int m_replyTimeoutOverrideMs = 0;
     int m_blockRejectLimitOverride = 0;

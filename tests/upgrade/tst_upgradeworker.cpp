@@ -9,6 +9,9 @@
 
 #include <QLoggingCategory>
 #include <QTest>
+#include <QTimer>
+
+#include <poll.h>
 
 namespace {
 
@@ -73,6 +76,48 @@ u32 totalBlocks(const QList<BoardSpec> &needed)
 
 const QString kFailureText = QStringLiteral("Upgrade Failure，Confirm your firmware is normal.");
 
+// Keeps this thread busy, as a long repaint of the window would, from the
+// moment the port has passed a command on to the terminal until the device's
+// answer is there to read. The port reports the bytes as written only on its
+// next write notification, so the answer is then read first.
+class BusyWhileTheDeviceAnswers : public QObject
+{
+public:
+    explicit BusyWhileTheDeviceAnswers(QSerialPort &port)
+        : m_port(port)
+    {
+        connect(&m_tick, &QTimer::timeout, this, &BusyWhileTheDeviceAnswers::tick);
+        m_tick.start(0);
+    }
+
+    int holds() const { return m_holds; }
+    // For commands written outside the event loop: the first turn may pass
+    // them on before the first look at the port.
+    void noteQueuedBytes() { m_queued = m_queued || m_port.bytesToWrite() > 0; }
+
+private:
+    static constexpr int kLongestHoldMs = 200;
+
+    void tick()
+    {
+        if (m_port.bytesToWrite() > 0) {
+            m_queued = true;
+            return;
+        }
+        if (!m_queued || !m_port.isOpen())
+            return;
+        m_queued = false;
+        pollfd fd { int(m_port.handle()), POLLIN, 0 };
+        if (::poll(&fd, 1, kLongestHoldMs) > 0)
+            ++m_holds;
+    }
+
+    QSerialPort &m_port;
+    QTimer m_tick;
+    bool m_queued = false;
+    int m_holds = 0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<BoardSpec>)
@@ -88,6 +133,8 @@ private slots:
     void upgrade();
     void faults_data();
     void faults();
+    void quickRepliesAreAnswers_data();
+    void quickRepliesAreAnswers();
     void secondStartWritesEverythingAgain();
     void idleEventDoesNotStopTheUpgrade();
     void strayRepliesWhileIdleAreIgnored();
@@ -328,6 +375,58 @@ void TestUpgradeWorker::faults()
     QTest::qWait(3 * rig.worker.replyTimeoutMs() / 2);
     QCOMPARE(rig.reports.size(), reportsAtFailure);
     QVERIFY(rig.commands(BOOT_SUB_BLOCK).size() <= maxBlockCommands);
+}
+
+void TestUpgradeWorker::quickRepliesAreAnswers_data()
+{
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("at once") << 0;
+    QTest::newRow("after 1 ms") << 1;
+    QTest::newRow("after 3 ms") << 3;
+    QTest::newRow("after 6 ms") << 6;
+}
+
+// A reply can be read before the port reports its command as written: it
+// answers the command all the same. The device answers from its own thread
+// while this one is busy. Each run asks for the boards, writes a board block
+// by block, finishes it and ends with the all-boards command, so every
+// command kind is answered quickly, again and again.
+void TestUpgradeWorker::quickRepliesAreAnswers()
+{
+    QFETCH(int, delayMs);
+    constexpr int kRuns = 200;
+
+    UpgradeRig rig(16);
+    rig.bootloader->setReplyDelayMs(delayMs);
+    rig.runDeviceOnItsOwnThread();
+    QVERIFY(rig.connectAndGetInfo());
+    QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
+    BusyWhileTheDeviceAnswers busy(rig.port);
+    for (int run = 0; run < kRuns; ++run) {
+        rig.clearRecords();
+        rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
+        rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_IDLE, QString());
+        busy.noteQueuedBytes();
+        QVERIFY2(UpgradeRig::waitUntil([&] { return rig.hasReport(UPGRADE_STATE_INFO_RECEIVED); },
+                                       UpgradeRig::kConnected),
+                 qPrintable(QStringLiteral("run %1: no info reply").arg(run)));
+        rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_START, QString());
+        busy.noteQueuedBytes();
+        UpgradeRig::waitUntil([&] { return rig.finalReport() != nullptr; }, UpgradeRig::kFinished);
+        const int finalState = rig.finalReport() ? rig.finalReport()->state : -1;
+        QVERIFY2(finalState == UPGRADE_STATE_SUCCESS,
+                 qPrintable(QStringLiteral("run %1 ended in state %2: %3")
+                                .arg(run)
+                                .arg(finalState)
+                                .arg(rig.finalReport() ? rig.finalReport()->text : QString())));
+        QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), 8);
+        QByteArray image;
+        rig.onDevice([&] { image = rig.bootloader->image(0); });
+        QCOMPARE(image, patternImage(1, 0));
+    }
+    // The race was run: every answer (info, eight blocks, board finish, all
+    // boards) came while this thread was held.
+    QVERIFY2(busy.holds() >= kRuns * 11, qPrintable(QString::number(busy.holds())));
 }
 
 void TestUpgradeWorker::secondStartWritesEverythingAgain()

@@ -15,8 +15,14 @@
 #include "protocol/utils.h"
 #include "upgrade/serialbootloaderwoker.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QSerialPort>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <functional>
 
 struct WorkerReport
 {
@@ -59,21 +65,70 @@ public:
         worker.setReplyTimeoutMs(400);
     }
 
-    ~UpgradeRig() { OrvDialogs::setResponder({}); }
+    ~UpgradeRig()
+    {
+        // The device goes back to this thread before the fixture ends it.
+        if (device.thread() != QThread::currentThread()) {
+            QThread *home = QThread::currentThread();
+            onDevice([this, home] {
+                device.unplug();
+                device.moveToThread(home);
+            });
+            m_deviceThread.quit();
+            m_deviceThread.wait();
+        }
+        OrvDialogs::setResponder({});
+    }
+
+    // Lets the device answer from a thread of its own, as real hardware
+    // does: it then replies even while this thread is busy. Call it before
+    // connectAndGetInfo; from then on reach the device through onDevice.
+    void runDeviceOnItsOwnThread()
+    {
+        m_deviceThread.start();
+        device.moveToThread(&m_deviceThread);
+    }
+
+    // Runs `action` on the device's thread and waits for it.
+    void onDevice(const std::function<void()> &action) const
+    {
+        if (device.thread() == QThread::currentThread())
+            action();
+        else
+            QMetaObject::invokeMethod(&device, action, Qt::BlockingQueuedConnection);
+    }
+
+    // Runs the event loop until `done` holds, looking after every batch of
+    // events. Unlike QTest::qWaitFor it never sleeps between batches, so the
+    // worker meets the device's replies as quickly as the application would.
+    template<typename Done>
+    static bool waitUntil(Done done, int timeoutMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        QTimer wake; // bounds each wait for events, so the deadline is seen
+        wake.start(20);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        return true;
+    }
 
     // Plugs the device in, lets the link find it and asks for its boards,
     // as the upgrade page does when it is shown.
     bool connectAndGetInfo()
     {
-        if (!device.plugIn(emulators.pathOf(QStringLiteral("device"))))
+        bool pluggedIn = false;
+        onDevice([&] { pluggedIn = device.plugIn(emulators.pathOf(QStringLiteral("device"))); });
+        if (!pluggedIn)
             return false;
         link.startDetectDeviceTimer();
         if (!QTest::qWaitFor([this] { return gimbal.isConnect(); }, kConnected))
             return false;
         worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
         worker.receiveUpgradeEvent(UPGRADE_EVENT_IDLE, QString());
-        return QTest::qWaitFor([this] { return hasReport(UPGRADE_STATE_INFO_RECEIVED); },
-                               kConnected);
+        return waitUntil([this] { return hasReport(UPGRADE_STATE_INFO_RECEIVED); }, kConnected);
     }
 
     bool load(const OrvPackage &package)
@@ -91,16 +146,17 @@ public:
     {
         reports.clear();
         verdicts.clear();
-        device.clearReceivedFrames();
-        bootloader->clearStorage();
+        onDevice([this] {
+            device.clearReceivedFrames();
+            bootloader->clearStorage();
+        });
     }
 
     // Starts and waits for success or failure; returns the final state.
     int startAndWait(int timeoutMs = kFinished)
     {
         worker.receiveUpgradeEvent(UPGRADE_EVENT_START, QString());
-        [[maybe_unused]] const bool finished =
-            QTest::qWaitFor([this] { return finalReport() != nullptr; }, timeoutMs);
+        waitUntil([this] { return finalReport() != nullptr; }, timeoutMs);
         const WorkerReport *last = finalReport();
         return last ? last->state : -1;
     }
@@ -136,8 +192,10 @@ public:
     // The boot-loader commands the device received with this function id.
     QList<EmulatorFrame> commands(quint8 function) const
     {
+        QList<EmulatorFrame> received;
+        onDevice([&] { received = device.receivedFrames(); });
         QList<EmulatorFrame> frames;
-        for (const EmulatorFrame &frame : device.receivedFrames()) {
+        for (const EmulatorFrame &frame : received) {
             if (frame.cmd == 0x00 && frame.function() == function)
                 frames << frame;
         }
@@ -154,6 +212,9 @@ public:
     SerialBootloaderWoker worker { &port, &gimbal };
     QList<WorkerReport> reports;
     QList<FileVerdict> verdicts;
+
+private:
+    QThread m_deviceThread;
 };
 
 // An image whose every block differs from every other, so a block written at

@@ -250,18 +250,22 @@ void EmulatedBootloader::reply(const EmulatorFrame &cause, const QList<Reply> &r
             beforeSend();
         m_device.sendRepliesTogether(replies);
     };
+    const qint64 now = m_clock.nsecsElapsed();
     if (!m_paced) {
-        send();
+        if (m_replyDelayNs == 0)
+            send();
+        else
+            schedule(now + m_replyDelayNs, send);
         return;
     }
     // The command's last byte arrives one wire time after it started; the
     // reply's last byte leaves one wire time after the line is free.
-    const qint64 now = m_clock.nsecsElapsed();
     m_readLineFreeNs = qMax(now, m_readLineFreeNs) + wireNs(cause.wire.size());
     int replyBytes = 0;
     for (const Reply &r : replies)
         replyBytes += r.second.size() + kFrameOverhead;
-    m_writeLineFreeNs = qMax(m_readLineFreeNs, m_writeLineFreeNs) + wireNs(replyBytes);
+    m_writeLineFreeNs =
+        qMax(m_readLineFreeNs + m_replyDelayNs, m_writeLineFreeNs) + wireNs(replyBytes);
     schedule(m_writeLineFreeNs, send);
 }
 

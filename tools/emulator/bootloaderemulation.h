@@ -73,6 +73,9 @@ public:
 
     void setPacedAtWireRate(bool paced);
     bool isPacedAtWireRate() const { return m_paced; }
+    // How long the boot loader thinks before each reply, counted from the
+    // moment the command has come in (and, paced, from the wire's free line).
+    void setReplyDelayMs(int ms) { m_replyDelayNs = qint64(qMax(0, ms)) * 1000000; }
 
     // Handles a frame of command 0x00; true when it is answered here. The
     // mode switch is only noted: the connect family answers it.
@@ -117,6 +120,7 @@ private:
 
     EmulatorDevice &m_device;
     bool m_paced = false;
+    qint64 m_replyDelayNs = 0;
     bool m_silent = false;
     quint32 m_base = 0;
     QList<quint8> m_modeSwitches;
