@@ -16,6 +16,7 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QTime>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -40,9 +41,12 @@ ConnectSerial::ConnectSerial(QSerialPort *port, OrvGimbal *gimbal, DatabaseBarco
     , m_gimbal(gimbal)
     , m_database(database)
     , m_lister(lister ? std::move(lister) : std::make_unique<SystemSerialPortLister>())
+    , m_incompleteFrameTimer(new QTimer(this))
 {
     Camera_Cmd_Init_Message(&m_receiveRecord);
     Camera_Cmd_Init_Parse_Status(&m_parseStatus);
+    m_incompleteFrameTimer->setSingleShot(true);
+    connect(m_incompleteFrameTimer, &QTimer::timeout, this, &ConnectSerial::dropIncompleteFrame);
     connect(m_port, &QSerialPort::readyRead, this, &ConnectSerial::receiveData);
     connect(this, &ConnectSerial::receiveOneMsg, this, &ConnectSerial::receiveAnyCmd);
     connect(m_port, &QSerialPort::errorOccurred, this, &ConnectSerial::portErrorOccurred);
@@ -124,9 +128,20 @@ bool ConnectSerial::openCandidate(const QString &name)
     ++m_openCount;
     // Half a frame received before the last port went away must not be
     // completed by the first bytes of the new port's connect reply.
+    resetParser();
+    return true;
+}
+
+void ConnectSerial::resetParser()
+{
+    m_incompleteFrameTimer->stop();
     Camera_Cmd_Init_Message(&m_receiveRecord);
     Camera_Cmd_Init_Parse_Status(&m_parseStatus);
-    return true;
+}
+
+bool ConnectSerial::isAssemblingFrame() const
+{
+    return m_parseStatus.result != PARSE_OK && m_parseStatus.state != WAIT_HEADER1;
 }
 
 void ConnectSerial::reportOpenFailure(const QString &name)
@@ -247,13 +262,44 @@ void ConnectSerial::lostPortAfterError(quint64 openCount)
 void ConnectSerial::receiveData()
 {
     const QByteArray bytes = m_port->readAll();
+    bool frameStarted = false;
     for (const char byte : bytes) {
         Camera_Cmd_Parse_Char(u8(byte), &m_parseStatus, &m_receiveRecord);
+        // A first header byte taken: a frame begins here.
+        if (m_parseStatus.state == WAIT_HEADER2)
+            frameStarted = true;
         if (m_parseStatus.result == PARSE_OK) {
             qCDebug(lcLinkFrames) << "解到串口完整的数据";
             emit receiveOneMsg(m_receiveRecord);
         }
     }
+    watchIncompleteFrame(frameStarted);
+}
+
+void ConnectSerial::watchIncompleteFrame(bool frameStarted)
+{
+    if (!isAssemblingFrame()) {
+        m_incompleteFrameTimer->stop();
+        return;
+    }
+    // The time runs from the first byte of the frame still incomplete.
+    if (frameStarted || !m_incompleteFrameTimer->isActive())
+        m_incompleteFrameTimer->start(kIncompleteFrameTimeoutMs);
+}
+
+void ConnectSerial::dropIncompleteFrame()
+{
+    if (!isAssemblingFrame())
+        return;
+    // Bytes read but not yet parsed are the rest of it.
+    if (m_port->isOpen() && m_port->bytesAvailable() > 0) {
+        m_incompleteFrameTimer->start(kIncompleteFrameTimeoutMs);
+        return;
+    }
+    qDebug() << "帧不完整，丢弃 (incomplete frame dropped):" << m_parseStatus.count << "bytes of"
+             << m_receiveRecord.len + CAMERA_CMD_FRAME_OVERHEAD << "after"
+             << kIncompleteFrameTimeoutMs << "ms";
+    resetParser();
 }
 
 void ConnectSerial::writeFrame(const QByteArray &frame)

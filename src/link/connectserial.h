@@ -12,6 +12,7 @@
 
 class DatabaseBarcode;
 class OrvGimbal;
+class QTimer;
 class QTimerEvent;
 
 // The one serial link between the application and a device. It looks for a
@@ -30,6 +31,20 @@ public:
     static constexpr int kDetectionIntervalMs = 200;
     static constexpr int kConnectTimeoutMs = 400;
     static constexpr int kWatchIntervalMs = 500;
+
+    // How long a frame may stay incomplete before the parser gives it up. The
+    // parser waits for a frame's announced length whatever happens; a device
+    // that stops in mid-frame would otherwise have its next frames swallowed
+    // as the rest of the dead one. The longest frame the parser accepts (a
+    // 300-byte payload and 6 bytes around it, 10 bits a byte at 115200 baud)
+    // takes 27 ms on the wire. The margin covers a USB bridge that holds bytes
+    // back for its latency timer (16 ms on common bridges), a device that
+    // pauses while it builds a reply or writes its flash, and a loaded
+    // machine.
+    static constexpr int kLongestFrameWireMs
+        = ((CAMERA_CMD_MAX_PAYLOAD + CAMERA_CMD_FRAME_OVERHEAD) * 10 * 1000 + 115199) / 115200;
+    static constexpr int kIncompleteFrameMarginMs = 250;
+    static constexpr int kIncompleteFrameTimeoutMs = kLongestFrameWireMs + kIncompleteFrameMarginMs;
 
     // `lister` defaults to the system's ports plus those declared in
     // ORV_EXTRA_SERIAL_PORTS.
@@ -51,6 +66,8 @@ public:
     bool isDetecting() const { return m_detectTimerId != 0; }
     bool isWaitingForConnectReply() const { return m_connectTimeoutTimerId != 0; }
     bool isWatching() const { return m_watchTimerId != 0; }
+    // True while the parser holds the beginning of a frame.
+    bool isAssemblingFrame() const;
 
 signals:
     void receiveOneMsg(Camera_Cmd_Message_Typedef msg);
@@ -85,6 +102,9 @@ private:
     void lostPortAfterError(quint64 openCount);
     void receiveSerialNumber(const Camera_Cmd_Message_Typedef &msg);
     void writeFrame(const QByteArray &frame);
+    void resetParser();
+    void watchIncompleteFrame(bool frameStarted);
+    void dropIncompleteFrame();
 
     QSerialPort *m_port;
     OrvGimbal *m_gimbal;
@@ -96,6 +116,8 @@ private:
     int m_connectTimeoutTimerId = 0;
     Camera_Cmd_Message_Typedef m_receiveRecord;
     Camera_Cmd_Parse_Status_Typedef m_parseStatus;
+    // Runs while a frame is incomplete, from the arrival of its first byte.
+    QTimer *m_incompleteFrameTimer;
     // Counts the ports opened, so that a queued reaction to a port error
     // never closes a port that was opened after the error.
     quint64 m_openCount = 0;

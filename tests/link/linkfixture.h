@@ -1,27 +1,65 @@
 #pragma once
 
 #include "database/databasebarcode.h"
+#include "emulatordevice.h"
+#include "emulatorframe.h"
 #include "link/connectserial.h"
 #include "link/orvgimbal.h"
+#include "link/serialportlister.h"
 #include "protocol/utils.h"
 
 #include <QAbstractEventDispatcher>
+#include <QList>
+#include <QPair>
 #include <QSerialPort>
 #include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// The system's port lister, counting how often the link asks it. Every
+// detection and watch tick asks once, so a grown count is the proof that
+// ticks have passed.
+class CountingPortLister : public SerialPortLister
+{
+public:
+    explicit CountingPortLister(int *count)
+        : m_count(count)
+    {
+    }
+
+    QList<SerialPortIdentity> availablePorts() const override
+    {
+        ++*m_count;
+        return m_system.availablePorts();
+    }
+
+private:
+    SystemSerialPortLister m_system;
+    int *m_count;
+};
 
 // The objects the application controller wires together for the serial link:
 // the frame mirror, the device model, the one port, the records database (the
-// process's one instance, in the test's private HOME) and the link. `signalsSeen` records the device
-// model's identity signals in the order they were emitted.
+// process's one instance, in the test's private HOME) and the link.
+// `signalsSeen` records the device model's identity signals in the order they
+// were emitted, `framesSeen` the command and function id of every frame the
+// link delivered, as a receiver connected after the link's own sees them.
 struct LinkFixture {
+    // A command id that neither the application nor the emulated device uses:
+    // frames of it only mark a point in the byte stream.
+    static constexpr quint8 kMarkerCommand = 0x7E;
+
     Utils mirror;
     OrvGimbal gimbal;
     QSerialPort port;
+    int listings = 0;
     ConnectSerial link;
     QStringList signalsSeen;
+    QList<QPair<quint8, quint8>> framesSeen;
 
     explicit LinkFixture(DatabaseBarcode *database)
-        : link(&port, &gimbal, database)
+        : link(&port, &gimbal, database, std::make_unique<CountingPortLister>(&listings))
     {
         auto record = [this](const char *name) {
             return [this, name] { signalsSeen << QLatin1String(name); };
@@ -34,6 +72,10 @@ struct LinkFixture {
         QObject::connect(&gimbal, &OrvGimbal::versionChanged, record("version"));
         QObject::connect(&gimbal, &OrvGimbal::snNumberChanged, record("snNumber"));
         QObject::connect(&gimbal, &OrvGimbal::focusSNNumberChanged, record("focusSNNumber"));
+        QObject::connect(&link, &ConnectSerial::receiveOneMsg,
+                         [this](const Camera_Cmd_Message_Typedef &msg) {
+                             framesSeen.append(qMakePair(quint8(msg.cmd), quint8(msg.func)));
+                         });
     }
 
     // Timers the link has registered with the event loop right now.
@@ -42,5 +84,45 @@ struct LinkFixture {
         return QAbstractEventDispatcher::instance()->registeredTimers(
                                                         const_cast<ConnectSerial *>(&link))
             .size();
+    }
+
+    int framesOf(quint8 cmd) const
+    {
+        int count = 0;
+        for (const auto &frame : framesSeen)
+            count += frame.first == cmd ? 1 : 0;
+        return count;
+    }
+
+    // Waits until the link has passed `ticks` more detection or watch ticks.
+    bool waitForTicks(int ticks)
+    {
+        const int target = listings + ticks;
+        return QTest::qWaitFor([this, target] { return listings >= target; },
+                               4 * ticks * ConnectSerial::kWatchIntervalMs);
+    }
+
+    // Sends a marker frame from the device and waits until the link has
+    // delivered it: every byte the device wrote before it has been handled.
+    bool linkHasReadAll(EmulatorDevice &device)
+    {
+        const int before = framesOf(kMarkerCommand);
+        return device.writeRaw(deviceFrameBytes(kMarkerCommand, QByteArray(1, '\x01')))
+            && QTest::qWaitFor([this, before] { return framesOf(kMarkerCommand) > before; });
+    }
+
+    // Writes a marker frame to the port and waits until the device has received
+    // it: everything the link wrote before it has reached the device.
+    bool deviceHasReceivedAll(const EmulatorDevice &device)
+    {
+        const auto markers = [&device] {
+            int count = 0;
+            for (const EmulatorFrame &frame : device.receivedFrames())
+                count += frame.cmd == kMarkerCommand ? 1 : 0;
+            return count;
+        };
+        const int before = markers();
+        return port.write(hostFrameBytes(kMarkerCommand, QByteArray(1, '\x01'))) > 0
+            && QTest::qWaitFor([&markers, before] { return markers() > before; });
     }
 };

@@ -8,10 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -86,6 +88,11 @@ private slots:
     void silentDeviceIsRetried();
     void shortConnectReplyIgnored();
     void halfFrameBeforeUnplug();
+    void incompleteFrameIsDropped_data();
+    void incompleteFrameIsDropped();
+    void heldUpEventLoopKeepsSplitFrame();
+    void frameLinesOnlyWhenAsked_data();
+    void frameLinesOnlyWhenAsked();
     void restartWhileConnected();
     void staysConnectedWhileIdle();
     void permissionDeniedIsSignalled();
@@ -210,8 +217,8 @@ void TestConnectSerial::serialNumber()
     QVERIFY(waitForFrame(device, focus ? 0x15 : 0x14, focus ? 0x0F : 0x08));
 
     if (serialNumber.isEmpty()) {
-        // Give the reply time to arrive, then check it changed nothing.
-        QTest::qWait(300);
+        // The link has handled the reply once a later receiver has it.
+        QTRY_COMPARE(f.framesOf(focus ? 0x15 : 0x14), 1);
         QVERIFY(f.gimbal.snNumber().isEmpty());
         QCOMPARE(f.gimbal.focusSNNumber(), focusBefore);
         QVERIFY(!f.signalsSeen.contains(QStringLiteral("focusSNNumber")));
@@ -363,7 +370,7 @@ void TestConnectSerial::replyFaults()
     QCOMPARE(f.gimbal.version(), QStringLiteral("V1.2.67"));
     if (fault == QLatin1String("withhold")) {
         QVERIFY(waitForFrame(device, 0x14, 0x08));
-        QTest::qWait(200);
+        QVERIFY(f.linkHasReadAll(device));
         QVERIFY(f.gimbal.snNumber().isEmpty());
         QVERIFY(f.gimbal.isConnect());
     } else {
@@ -405,10 +412,14 @@ void TestConnectSerial::shortConnectReplyIgnored()
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
 
     QVERIFY(waitForFrame(device, 0x00, 0x00, kFound));
-    QTest::qWait(250);
+    // Both short replies have been handled, and whatever the link wrote in
+    // answer has reached the device.
+    QVERIFY(f.linkHasReadAll(device));
+    QVERIFY(f.deviceHasReceivedAll(device));
+    QVERIFY(f.framesOf(0x00) >= 2);
     QVERIFY(!f.gimbal.isConnect());
     QCOMPARE(f.gimbal.deviceType(), uchar(0));
-    QVERIFY(!waitForFrame(device, 0x14, 0x08, 10));
+    QCOMPARE(countFrames(device, 0x14, 0x08), 0);
 }
 
 void TestConnectSerial::halfFrameBeforeUnplug()
@@ -423,7 +434,7 @@ void TestConnectSerial::halfFrameBeforeUnplug()
     QVERIFY(waitForFrame(device, 0x00, 0x00, kFound));
     // The start of a long frame, then the cable is pulled.
     QVERIFY(device.writeRaw(QByteArray::fromHex("aacc072c0103")));
-    QTest::qWait(50);
+    QTRY_VERIFY(f.link.isAssemblingFrame());
     device.unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!f.port.isOpen(), kLost);
 
@@ -431,6 +442,109 @@ void TestConnectSerial::halfFrameBeforeUnplug()
     QVERIFY(device.plugIn(path));
     QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
     QCOMPARE(f.gimbal.version(), QStringLiteral("V1.2.67"));
+}
+
+void TestConnectSerial::incompleteFrameIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("cutShort");
+
+    QByteArray payloadStart(90, '\x5a');
+    QTest::newRow("95 of 200 announced bytes")
+        << QByteArray::fromHex("aacc0bc800") + payloadStart;
+    QTest::newRow("both header bytes") << QByteArray::fromHex("aacc");
+    QTest::newRow("header, command and one length byte") << QByteArray::fromHex("aacc0b08");
+    // The next frame's first byte would be taken as the check byte.
+    QTest::newRow("all but the check byte")
+        << deviceFrameBytes(0x0B, QByteArray::fromHex("0102030405060708")).chopped(1);
+}
+
+void TestConnectSerial::incompleteFrameIsDropped()
+{
+    QFETCH(QByteArray, cutShort);
+
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
+    LinkFixture f(m_database.get());
+    f.link.startDetectDeviceTimer();
+    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+
+    // The device stops in mid-frame and falls silent. Once the longest frame
+    // would have arrived, the link gives the dead one up.
+    QVERIFY(device.writeRaw(cutShort));
+    QTRY_VERIFY(f.link.isAssemblingFrame());
+    QTRY_VERIFY_WITH_TIMEOUT(!f.link.isAssemblingFrame(),
+                             4 * ConnectSerial::kIncompleteFrameTimeoutMs);
+
+    // Every frame after the silence arrives.
+    QByteArray frames;
+    for (int i = 0; i < 13; ++i)
+        frames += deviceFrameBytes(0x0B, QByteArray(1, char(i + 1)) + QByteArray(40, char(i)));
+    QVERIFY(device.writeRaw(frames));
+    QTRY_COMPARE(f.framesOf(0x0B), 13);
+    QVERIFY(f.gimbal.isConnect());
+}
+
+void TestConnectSerial::heldUpEventLoopKeepsSplitFrame()
+{
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
+    LinkFixture f(m_database.get());
+    f.link.startDetectDeviceTimer();
+    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+
+    // The rest of the frame comes at once, but the application is busy for
+    // longer than the time-out before it looks: the bytes were there in time
+    // and the frame must not be given up.
+    const QByteArray frame = deviceFrameBytes(0x0B, QByteArray(200, '\x11'));
+    QVERIFY(device.writeRaw(frame.left(95)));
+    QTRY_VERIFY(f.link.isAssemblingFrame());
+    QVERIFY(device.writeRaw(frame.mid(95)));
+    QThread::msleep(3 * ConnectSerial::kIncompleteFrameTimeoutMs);
+    QTRY_COMPARE(f.framesOf(0x0B), 1);
+    QVERIFY(!f.link.isAssemblingFrame());
+}
+
+void TestConnectSerial::frameLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("asked for") << QStringLiteral("orv.link.frames.debug=true") << true;
+}
+
+void TestConnectSerial::frameLinesOnlyWhenAsked()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, written);
+
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
+    LinkFixture f(m_database.get());
+    f.link.startDetectDeviceTimer();
+    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QTRY_VERIFY(!f.gimbal.snNumber().isEmpty());
+
+    static QStringList lines;
+    lines.clear();
+    QLoggingCategory::setFilterRules(rules);
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines << message; });
+    QByteArray frames;
+    for (int i = 0; i < 5; ++i)
+        frames += deviceFrameBytes(0x0B, QByteArray(1, '\x01'));
+    const bool wrote = device.writeRaw(frames);
+    const bool delivered = QTest::qWaitFor([&f] { return f.framesOf(0x0B) == 5; });
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY(wrote);
+    QVERIFY(delivered);
+
+    const int frameLines = lines.filter(QStringLiteral("解到串口完整的数据")).size();
+    QCOMPARE(frameLines, written ? 5 : 0);
 }
 
 void TestConnectSerial::restartWhileConnected()
@@ -454,7 +568,7 @@ void TestConnectSerial::restartWhileConnected()
 
     QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
     device.clearReceivedFrames();
-    QTest::qWait(1200); // more than two watch ticks
+    QVERIFY(f.waitForTicks(3));
     QVERIFY(f.gimbal.isConnect());
     QCOMPARE(countFrames(device, 0x00, 0x00), 0);
 }
@@ -471,7 +585,7 @@ void TestConnectSerial::staysConnectedWhileIdle()
 
     // Several watch ticks pass; the pseudo-terminal has no lock file, and the
     // link must still know that it holds the port.
-    QTest::qWait(1600);
+    QVERIFY(f.waitForTicks(3));
     QVERIFY(f.gimbal.isConnect());
     QVERIFY(f.signalsSeen.isEmpty());
 }
