@@ -3,11 +3,8 @@
 // choice, a footer with the version, and the menus.
 import QtQuick 2.9
 import QtQuick.Controls 2.5
-import QtQuick.Window 2.0
-import QtQuick.Layouts 1.3
 import GimbalController 1.0
 import "./Controls/ViewControls/"
-import "./Controls"
 
 ApplicationWindow {
     id: rootWindow

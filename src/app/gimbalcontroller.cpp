@@ -46,7 +46,9 @@ GimbalController::GimbalController(QObject *parent)
     if (!getPackInstance())
         new Utils;
 
-    m_database = new DatabaseBarcode(nullptr);
+    // Opened by its first operation, or once the window's first frame is
+    // shown (finishStartUp), whichever comes first.
+    m_database = new DatabaseBarcode(DatabaseBarcode::Opening::OnFirstUse);
     // A production record that cannot be written waits in memory; the user
     // hears of it once per cause. Queued: the failure is met inside frame
     // delivery, and the toast comes after it.
@@ -108,6 +110,11 @@ void GimbalController::setScreenHeight(int height)
 {
     m_screenHeight = height;
     emit screenHeightChanged();
+}
+
+void GimbalController::finishStartUp()
+{
+    m_database->openIfDeferred();
 }
 
 OrvNetworkManager *GimbalController::networkManager()

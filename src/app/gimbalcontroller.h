@@ -58,6 +58,9 @@ public:
     int screenHeight() const { return m_screenHeight; }
     void setScreenHeight(int height);
 
+    // Opens what the first frame did not need: the records database.
+    void finishStartUp();
+
     // Wires the upgrade controller to the serial link's frames and to the
     // HTTP client's downloaded firmware; the upgrade page calls it when it is
     // first shown. A second call adds nothing, so no frame is handled twice.

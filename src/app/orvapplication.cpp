@@ -17,6 +17,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTranslator>
 #include <QUrl>
 #include <QtQml>
@@ -28,6 +29,28 @@ namespace {
 OrvApplication *s_application = nullptr;
 
 const QString kUncreatableReason = QStringLiteral("Reference only");
+
+// The window's first frame is drawn before the controller opens what that
+// frame does not need. frameSwapped comes from the render thread when there
+// is one: queued, the controller is called on the GUI thread.
+void finishStartUpAfterFirstFrame(QQmlApplicationEngine *engine)
+{
+    auto *window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+    GimbalController *controller = gimbalController();
+    if (!window || !controller)
+        return;
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, controller,
+        [connection, controller] {
+            if (!*connection)
+                return;
+            QObject::disconnect(*connection);
+            *connection = QMetaObject::Connection();
+            controller->finishStartUp();
+        },
+        Qt::QueuedConnection);
+}
 
 } // namespace
 
@@ -103,7 +126,10 @@ bool OrvApplication::_initQmlAppEngine(QQmlApplicationEngine *engine)
     // From here on a language switch retranslates through this engine.
     m_engine = engine;
     engine->load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    return !engine->rootObjects().isEmpty();
+    if (engine->rootObjects().isEmpty())
+        return false;
+    finishStartUpAfterFirstFrame(engine);
+    return true;
 }
 
 void OrvApplication::setLanguage(const QString &localeName)

@@ -28,12 +28,32 @@ constexpr int kProductionRetryMs = 2000;
 } // namespace
 
 DatabaseBarcode::DatabaseBarcode(QObject *parent)
+    : DatabaseBarcode(Opening::Now, parent)
+{
+}
+
+DatabaseBarcode::DatabaseBarcode(Opening opening, QObject *parent)
     : QObject(parent)
 {
     m_productionRetry.setSingleShot(true);
     m_productionRetry.setInterval(kProductionRetryMs);
     connect(&m_productionRetry, &QTimer::timeout, this, &DatabaseBarcode::writePendingProduction);
 
+    if (opening == Opening::Now)
+        open();
+    else
+        m_openDeferred = true;
+}
+
+void DatabaseBarcode::openIfDeferred()
+{
+    if (m_openDeferred)
+        open();
+}
+
+void DatabaseBarcode::open()
+{
+    m_openDeferred = false;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
                                            QLatin1String(ConnectionName));
     const QString path = QDir::homePath() + QLatin1String(DatabaseFileName);
@@ -59,6 +79,8 @@ DatabaseBarcode::~DatabaseBarcode()
     }
     if (m_database.isOpen())
         m_database.close();
+    if (m_openDeferred)
+        return;
     // Drop the last handle before the name, so a later instance (a test, or a
     // controller made anew) registers the connection without a warning.
     m_database = QSqlDatabase();
@@ -67,6 +89,8 @@ DatabaseBarcode::~DatabaseBarcode()
 
 bool DatabaseBarcode::isUsable(const char *operation) const
 {
+    // Opening a file put off until now is not a change a caller can see.
+    const_cast<DatabaseBarcode *>(this)->openIfDeferred();
     if (m_database.isOpen())
         return true;
     qCDebug(lcDatabase) << operation << "数据库未打开" << m_database.databaseName()
@@ -84,6 +108,7 @@ bool DatabaseBarcode::createMissingTables()
     for (const DatabaseSchema::Table *table : DatabaseSchema::tables()) {
         if (!query.exec(table->createStatement())) {
             qCDebug(lcDatabase) << "创建表失败" << table->name << query.lastError().text();
+            m_schemaError = query.lastError();
             return false;
         }
     }
@@ -91,6 +116,7 @@ bool DatabaseBarcode::createMissingTables()
     for (const QString &statement : indexes) {
         if (!query.exec(statement)) {
             qCDebug(lcDatabase) << "创建索引失败" << statement << query.lastError().text();
+            m_schemaError = query.lastError();
             return false;
         }
     }
@@ -99,11 +125,19 @@ bool DatabaseBarcode::createMissingTables()
 
 bool DatabaseBarcode::recoverConnection()
 {
+    openIfDeferred();
     if (!m_database.isOpen() && !m_database.open())
         return false;
+    // Without its tables a statement fails for a reason that hides the real
+    // one (a lock, a read-only file): that reason is reported instead.
     if (!m_tablesComplete)
         m_tablesComplete = createMissingTables();
-    return true;
+    return m_tablesComplete;
+}
+
+QSqlError DatabaseBarcode::connectionError() const
+{
+    return m_database.isOpen() && !m_tablesComplete ? m_schemaError : m_database.lastError();
 }
 
 RepairMaterial DatabaseRows::materialFromRow(const QSqlQuery &query)

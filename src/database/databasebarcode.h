@@ -26,8 +26,16 @@ class DatabaseBarcode : public QObject
     Q_OBJECT
 
 public:
+    // When the file is opened: at once, or by the first operation (the
+    // application opens it once its window has shown its first frame).
+    enum class Opening { Now, OnFirstUse };
+
     explicit DatabaseBarcode(QObject *parent = nullptr);
+    explicit DatabaseBarcode(Opening opening, QObject *parent = nullptr);
     ~DatabaseBarcode() override;
+
+    // Opens the file now if its opening was put off; does nothing otherwise.
+    void openIfDeferred();
 
     // Queries by condition: every column named in `keys` must equal the value
     // at the same index of `values`; the range forms also keep the table's
@@ -147,6 +155,9 @@ private:
     // Opens the file again and completes its tables when an earlier attempt
     // failed, so a record waiting in memory can still reach the file.
     bool recoverConnection();
+    // Why recoverConnection failed: the file's error, or the statement that
+    // could not complete its tables.
+    QSqlError connectionError() const;
     bool writeDeviceVersion(const ProductionRecord &record, QString *failure);
     void keepProductionRecord(const ProductionRecord &record);
     void writePendingProduction();
@@ -157,8 +168,12 @@ private:
                           quint32 completedTime);
     void showSignOffBox(const QString &title, const QString &text) const;
 
+    void open();
+
     QSqlDatabase m_database;
+    bool m_openDeferred = false;
     bool m_tablesComplete = false;
+    QSqlError m_schemaError;
     QList<ProductionRecord> m_pendingProduction;
     QTimer m_productionRetry;
     QString m_reportedFailure;

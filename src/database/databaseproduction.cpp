@@ -116,7 +116,7 @@ bool DatabaseBarcode::writeDeviceVersion(const ProductionRecord &record, QString
     const QString &snNumber = record.snNumber;
     const QString &version = record.version;
     if (!recoverConnection()) {
-        *failure = reasonOf(m_database.lastError());
+        *failure = reasonOf(connectionError());
         return false;
     }
 

@@ -90,8 +90,13 @@ void TestGimbalController::buildsTheObjectGraph()
     QCOMPARE(controller.screenWidth(), desktop.width());
     QCOMPARE(controller.screenHeight(), desktop.height());
 
-    // The records database opens its file in the home directory at once.
-    QVERIFY(QFileInfo::exists(QDir::home().filePath(QStringLiteral("KessarDatabase.db"))));
+    // The records database opens its file in the home directory once the
+    // start is finished, not before the window's first frame.
+    const QString file = QDir::home().filePath(QStringLiteral("KessarDatabase.db"));
+    QFile::remove(file);
+    QVERIFY(!QFileInfo::exists(file));
+    controller.finishStartUp();
+    QVERIFY(QFileInfo::exists(file));
 }
 
 void TestGimbalController::accessorFollowsTheControllersLife()

@@ -1,7 +1,10 @@
 #include "emulatorfixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,6 +22,10 @@ private slots:
     void quitsCleanlyAfterTheFirstFrame();
     void fullRunWithADeviceConnected_data();
     void fullRunWithADeviceConnected();
+
+private:
+    // The production rows of `snNumber` in the records database under HOME.
+    static int productionRowsFor(const QString &snNumber);
 
 private:
     struct Run {
@@ -67,6 +74,26 @@ bool TestStartup::sanitizersSilent(const QString &output)
     return !output.contains(QStringLiteral("AddressSanitizer"))
            && !output.contains(QStringLiteral("LeakSanitizer"))
            && !output.contains(QStringLiteral("runtime error:"));
+}
+
+int TestStartup::productionRowsFor(const QString &snNumber)
+{
+    int rows = -1;
+    {
+        QSqlDatabase records = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                         QStringLiteral("startup-check"));
+        records.setDatabaseName(QDir::homePath() + QStringLiteral("/KessarDatabase.db"));
+        if (records.open()) {
+            QSqlQuery query(records);
+            query.prepare(QStringLiteral(
+                "SELECT COUNT(*) FROM ProductionSNTable WHERE SNNumber = ?"));
+            query.addBindValue(snNumber);
+            if (query.exec() && query.next())
+                rows = query.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("startup-check"));
+    return rows;
 }
 
 void TestStartup::withoutMainWindowExitsWithMinusOne()
@@ -155,6 +182,10 @@ void TestStartup::fullRunWithADeviceConnected()
         QVERIFY2(run.output.contains(QStringLiteral("serial CE82O6954")), qPrintable(run.output));
     }
     QVERIFY2(sanitizersSilent(run.output), qPrintable(run.output));
+
+    // The records database opens after the first frame, and the device found
+    // at start still has its production record.
+    QCOMPARE(productionRowsFor(QStringLiteral("CE82O6954")), 1);
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
