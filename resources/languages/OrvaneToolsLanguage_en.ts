@@ -367,6 +367,40 @@ If the computer does not recognize the gimbal, turn the connector upside-down an
         <source>Network Error!</source>
         <translation>Network Error!</translation>
     </message>
+    <message>
+        <source>Setting needed</source>
+        <translation>Setting needed</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>Online Firmware</translation>
+    </message>
+    <message>
+        <source>The firmware is still downloading. Cancel the download?</source>
+        <translation>The firmware is still downloading. Cancel the download?</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be read: %2 is not readable.</source>
+        <translation>The setting %1 cannot be read: %2 is not readable.</translation>
+    </message>
+    <message>
+        <source>The setting %1 is not set in %2.</source>
+        <translation>The setting %1 is not set in %2.</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;, which is not an http:// or https:// address.</source>
+        <translation>The setting %1 holds &quot;%2&quot;, which is not an http:// or https:// address.</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;: firmware is downloaded only from an https:// address (plain http:// only from this computer).</source>
+        <translation>The setting %1 holds &quot;%2&quot;: firmware is downloaded only from an https:// address (plain http:// only from this computer).</translation>
+    </message>
+    <message>
+        <source>An administrator sets it from the application&apos;s folder with:
+OrvAssistant --set-setting %1=https://...</source>
+        <translation>An administrator sets it from the application&apos;s folder with:
+OrvAssistant --set-setting %1=https://...</translation>
+    </message>
 </context>
 <context>
     <name>ConnectSerial</name>

@@ -367,6 +367,40 @@
         <source>Network Error!</source>
         <translation>ネットワークエラー！</translation>
     </message>
+    <message>
+        <source>Setting needed</source>
+        <translation>設定が必要です</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>オンラインファームウェア</translation>
+    </message>
+    <message>
+        <source>The firmware is still downloading. Cancel the download?</source>
+        <translation>ファームウェアをダウンロード中です。ダウンロードをキャンセルしますか？</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be read: %2 is not readable.</source>
+        <translation>設定 %1 を読み取れません：%2 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The setting %1 is not set in %2.</source>
+        <translation>%2 に設定 %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;, which is not an http:// or https:// address.</source>
+        <translation>設定 %1 の値「%2」は http:// または https:// のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;: firmware is downloaded only from an https:// address (plain http:// only from this computer).</source>
+        <translation>設定 %1 の値「%2」：ファームウェアは https:// のアドレスからのみダウンロードします（http:// はこのコンピューターからのみ）。</translation>
+    </message>
+    <message>
+        <source>An administrator sets it from the application&apos;s folder with:
+OrvAssistant --set-setting %1=https://...</source>
+        <translation>管理者はアプリケーションのフォルダーで次のコマンドを実行して設定します：
+OrvAssistant --set-setting %1=https://...</translation>
+    </message>
 </context>
 <context>
     <name>ConnectSerial</name>

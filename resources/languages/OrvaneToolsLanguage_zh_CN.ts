@@ -362,6 +362,40 @@
         <source>Network Error!</source>
         <translation>网络错误！</translation>
     </message>
+    <message>
+        <source>Setting needed</source>
+        <translation>需要设置</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>在线固件</translation>
+    </message>
+    <message>
+        <source>The firmware is still downloading. Cancel the download?</source>
+        <translation>固件仍在下载中。要取消下载吗？</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be read: %2 is not readable.</source>
+        <translation>无法读取设置 %1：%2 不可读。</translation>
+    </message>
+    <message>
+        <source>The setting %1 is not set in %2.</source>
+        <translation>%2 中没有设置 %1。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;, which is not an http:// or https:// address.</source>
+        <translation>设置 %1 的值为“%2”，不是 http:// 或 https:// 地址。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;: firmware is downloaded only from an https:// address (plain http:// only from this computer).</source>
+        <translation>设置 %1 的值为“%2”：固件只从 https:// 地址下载（http:// 仅限本机）。</translation>
+    </message>
+    <message>
+        <source>An administrator sets it from the application&apos;s folder with:
+OrvAssistant --set-setting %1=https://...</source>
+        <translation>管理员可在应用程序所在的文件夹中用以下命令设置：
+OrvAssistant --set-setting %1=https://...</translation>
+    </message>
 </context>
 <context>
     <name>ConnectSerial</name>

@@ -362,6 +362,40 @@
         <source>Network Error!</source>
         <translation>網絡錯誤！</translation>
     </message>
+    <message>
+        <source>Setting needed</source>
+        <translation>需要設定</translation>
+    </message>
+    <message>
+        <source>Online Firmware</source>
+        <translation>在線固件</translation>
+    </message>
+    <message>
+        <source>The firmware is still downloading. Cancel the download?</source>
+        <translation>固件仍在下載中。要取消下載嗎？</translation>
+    </message>
+    <message>
+        <source>The setting %1 cannot be read: %2 is not readable.</source>
+        <translation>無法讀取設定 %1：%2 不可讀。</translation>
+    </message>
+    <message>
+        <source>The setting %1 is not set in %2.</source>
+        <translation>%2 中沒有設定 %1。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;, which is not an http:// or https:// address.</source>
+        <translation>設定 %1 的值為「%2」，不是 http:// 或 https:// 位址。</translation>
+    </message>
+    <message>
+        <source>The setting %1 holds &quot;%2&quot;: firmware is downloaded only from an https:// address (plain http:// only from this computer).</source>
+        <translation>設定 %1 的值為「%2」：固件只從 https:// 位址下載（http:// 僅限本機）。</translation>
+    </message>
+    <message>
+        <source>An administrator sets it from the application&apos;s folder with:
+OrvAssistant --set-setting %1=https://...</source>
+        <translation>管理員可在應用程式所在的資料夾中用以下命令設定：
+OrvAssistant --set-setting %1=https://...</translation>
+    </message>
 </context>
 <context>
     <name>ConnectSerial</name>
