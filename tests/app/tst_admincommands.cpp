@@ -396,6 +396,10 @@ void TestAdminCommands::defaultsAreTheOnesTheirReadersUse_data()
         << QString::fromLatin1(OrvSettingKeys::NetworkTransferTimeoutMs)
         << OrvNetworkManager::kTransferTimeoutKey
         << int(OrvNetworkManager::kDefaultTransferTimeoutMs);
+    QTest::newRow("download deadline")
+        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs)
+        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs)
+        << int(OrvNetworkManager::kDefaultDownloadDeadlineMs);
 }
 
 void TestAdminCommands::defaultsAreTheOnesTheirReadersUse()
