@@ -53,6 +53,10 @@ void TestQmlRegistrations::uncreatableTypesSayReferenceOnly_data()
     QTest::newRow("UpgradeManager") << QByteArray("UpgradeManager");
     QTest::newRow("SettingsManager") << QByteArray("SettingsManager");
     QTest::newRow("VisualDeviceManager") << QByteArray("VisualDeviceManager");
+    QTest::newRow("OrvNetworkManager") << QByteArray("OrvNetworkManager");
+    QTest::newRow("GimbalUpgradeBean") << QByteArray("GimbalUpgradeBean");
+    QTest::newRow("QmlObjectListModel") << QByteArray("QmlObjectListModel");
+    QTest::newRow("AppInfoBean") << QByteArray("AppInfoBean");
 }
 
 void TestQmlRegistrations::uncreatableTypesSayReferenceOnly()

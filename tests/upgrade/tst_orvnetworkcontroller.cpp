@@ -1,9 +1,10 @@
 // The HTTP client in its place in the program: created by the application
 // controller with the shared device model and offered to QML as the
-// controller's `networkManager`, its types registered for QML, its failure
-// toast shown, its firmware log read by a QML view, the application's own
-// version set for the new-version check, and a firmware downloaded from the
-// update server written into the emulated device.
+// controller's `networkManager`, its failure toast shown, its firmware log
+// read by a QML view, the application's own version set for the new-version
+// check, and a firmware downloaded from the update server written into the
+// emulated device. Its types' QML registrations are checked with all the
+// others in tst_qmlregistrations.
 
 #include "bootloaderemulation.h"
 #include "dialogscript.h"
@@ -40,8 +41,6 @@ private slots:
     void cleanup();
 
     void applicationVersionIsTheProjects();
-    void typesAreReferenceOnly_data();
-    void typesAreReferenceOnly();
     void controllerOffersTheClient();
     void failedDownloadShowsTheToast();
     void missingSettingIsExplained();
@@ -88,34 +87,6 @@ void TestOrvNetworkController::applicationVersionIsTheProjects()
 {
     QVERIFY(!QCoreApplication::applicationVersion().isEmpty());
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(ORV_APP_VERSION));
-}
-
-void TestOrvNetworkController::typesAreReferenceOnly_data()
-{
-    QTest::addColumn<QByteArray>("type");
-
-    QTest::newRow("OrvNetworkManager") << QByteArray("OrvNetworkManager");
-    QTest::newRow("GimbalUpgradeBean") << QByteArray("GimbalUpgradeBean");
-    QTest::newRow("QmlObjectListModel") << QByteArray("QmlObjectListModel");
-    QTest::newRow("AppInfoBean") << QByteArray("AppInfoBean");
-}
-
-void TestOrvNetworkController::typesAreReferenceOnly()
-{
-    QFETCH(QByteArray, type);
-    QQmlEngine engine;
-
-    QString errors;
-    auto holder = create(engine,
-                         "import QtQml 2.0\nimport GimbalController 1.0\n"
-                         "QtObject { property " + type + " held: null }",
-                         &errors);
-    QVERIFY2(holder, qPrintable(errors));
-
-    errors.clear();
-    auto created = create(engine, "import GimbalController 1.0\n" + type + " {}", &errors);
-    QVERIFY(!created);
-    QVERIFY2(errors.contains(QStringLiteral("Reference only")), qPrintable(errors));
 }
 
 void TestOrvNetworkController::controllerOffersTheClient()
