@@ -15,10 +15,9 @@ using namespace FrameFixtures;
 
 namespace {
 
-// The device's command catalogue as its documentation lists it, one row per
-// command: id, name, "function: request length" and "function: reply size".
-// Kept as text on purpose: commands.def is a second transcription, and the
-// two must agree.
+// The device's command catalogue, one row per command: id, name,
+// "function: request length" and "function: reply size". Kept as text on
+// purpose: commands.def is a second transcription, and the two must agree.
 struct CatalogueRow
 {
     const char *cmd;
@@ -105,7 +104,7 @@ class TestCommands : public QObject
     Q_OBJECT
 
 private slots:
-    void catalogueMatchesTheDocumentedTable();
+    void codecTablesMatchTheCatalogue();
     void encodersSendTheirFixedLength_data();
     void encodersSendTheirFixedLength();
     void decodersFillTheirFixedSize_data();
@@ -117,7 +116,7 @@ private slots:
     void encodeCoreRefusesOverlongPayload();
 };
 
-void TestCommands::catalogueMatchesTheDocumentedTable()
+void TestCommands::codecTablesMatchTheCatalogue()
 {
     std::set<CodecFunction> encoders, decoders;
     for (std::size_t i = 0; i < Camera_Cmd_Encoder_Count; ++i) {

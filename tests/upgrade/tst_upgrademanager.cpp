@@ -45,7 +45,9 @@ struct ShownDialog
     QString gcuHardWhileOpen;
 };
 
-struct BoardSpec
+// A board's image in the package: its board id and its size in 2048-byte
+// units.
+struct ImageSize
 {
     int board;
     int units;
@@ -79,16 +81,16 @@ quint32 imageVersion(int board)
     return 2001000u + quint32(board);
 }
 
-OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const QString &code)
+OrvPackage packageOf(const QList<ImageSize> &boards, const QString &type, const QString &code)
 {
     OrvPackage package;
     package.type = type;
     package.deviceCode = code;
     package.date = QStringLiteral("20240315093000");
     package.packageVersion = 3004005;
-    for (const BoardSpec &spec : boards)
-        package.images << OrvBoardImage { spec.board, patternImage(spec.units, spec.board),
-                                          imageVersion(spec.board), 0xC0DE0000u + quint32(spec.board),
+    for (const ImageSize &image : boards)
+        package.images << OrvBoardImage { image.board, patternImage(image.units, image.board),
+                                          imageVersion(image.board), 0xC0DE0000u + quint32(image.board),
                                           0 };
     return package;
 }
@@ -244,7 +246,7 @@ public:
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<BoardSpec>)
+Q_DECLARE_METATYPE(QList<ImageSize>)
 
 class TestUpgradeManager : public QObject
 {
@@ -303,25 +305,25 @@ void TestUpgradeManager::upgradeFromLocalFile_data()
 {
     QTest::addColumn<int>("deviceType");
     QTest::addColumn<QString>("fileType");
-    QTest::addColumn<QList<BoardSpec>>("boards");
+    QTest::addColumn<QList<ImageSize>>("boards");
     QTest::addColumn<QString>("style");
 
     QTest::newRow("Ka420, boards 0 1 5, development")
-        << int(kMakerGimbalType) << "fw_dev" << QList<BoardSpec> { { 0, 1 }, { 1, 2 }, { 5, 1 } }
+        << int(kMakerGimbalType) << "fw_dev" << QList<ImageSize> { { 0, 1 }, { 1, 2 }, { 5, 1 } }
         << "Dev firmware";
     QTest::newRow("RK-M5, all seven boards, user")
         << int(kPartnerGimbalType) << "fw_use"
-        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << QList<ImageSize> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
         << "User firmware";
     QTest::newRow("LP-7C focus motor") << int(kFocusMotorDeviceType) << "fw_use"
-                                       << QList<BoardSpec> { { 0, 2 } } << "User firmware";
+                                       << QList<ImageSize> { { 0, 2 } } << "User firmware";
 }
 
 void TestUpgradeManager::upgradeFromLocalFile()
 {
     QFETCH(int, deviceType);
     QFETCH(QString, fileType);
-    QFETCH(QList<BoardSpec>, boards);
+    QFETCH(QList<ImageSize>, boards);
     QFETCH(QString, style);
     const bool focus = deviceType == 18;
 
@@ -366,8 +368,8 @@ void TestUpgradeManager::upgradeFromLocalFile()
     QCOMPARE(rig.gimbal.loadFirmwareStyle(), style);
     QCOMPARE(rig.gimbal.loadFirmwareDate(), package.date);
     QCOMPARE(rig.gimbal.loadFirmwareVersion(), formatVersionStr(package.packageVersion));
-    for (const BoardSpec &spec : boards)
-        QCOMPARE(boardTexts(rig.gimbal, 'f').at(spec.board), formatVersionStr(imageVersion(spec.board)));
+    for (const ImageSize &image : boards)
+        QCOMPARE(boardTexts(rig.gimbal, 'f').at(image.board), formatVersionStr(imageVersion(image.board)));
     if (focus)
         QCOMPARE(rig.gimbal.imuVersionFile(), kNoBoard);
 
@@ -386,10 +388,10 @@ void TestUpgradeManager::upgradeFromLocalFile()
     QCOMPARE(rig.manager.canLoadFirmware(), true);
 
     int total = 0;
-    for (const BoardSpec &spec : boards) {
-        total += spec.units * 8;
-        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
-        QCOMPARE(boardTexts(rig.gimbal, 's').at(spec.board), formatVersionStr(imageVersion(spec.board)));
+    for (const ImageSize &image : boards) {
+        total += image.units * 8;
+        QCOMPARE(rig.bootloader->image(image.board), patternImage(image.units, image.board));
+        QCOMPARE(boardTexts(rig.gimbal, 's').at(image.board), formatVersionStr(imageVersion(image.board)));
     }
     QCOMPARE(rig.progress, expectedProgress(total));
     QCOMPARE(rig.gimbal.upgradeProgressValue(), 100);

@@ -15,7 +15,9 @@
 
 namespace {
 
-struct BoardSpec
+// A board's image in the package: its board id and its size in 2048-byte
+// units.
+struct ImageSize
 {
     int board;
     int units;
@@ -28,15 +30,15 @@ struct BlockSend
     u32 acknowledgedBefore;
 };
 
-OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const QString &code)
+OrvPackage packageOf(const QList<ImageSize> &boards, const QString &type, const QString &code)
 {
     OrvPackage package;
     package.type = type;
     package.deviceCode = code;
     package.packageVersion = 2003004;
-    for (const BoardSpec &spec : boards)
-        package.images << OrvBoardImage { spec.board, patternImage(spec.units, spec.board),
-                                          1002000u + u32(spec.board), 0xC0DE0000u + u32(spec.board),
+    for (const ImageSize &image : boards)
+        package.images << OrvBoardImage { image.board, patternImage(image.units, image.board),
+                                          1002000u + u32(image.board), 0xC0DE0000u + u32(image.board),
                                           0 };
     return package;
 }
@@ -44,19 +46,19 @@ OrvPackage packageOf(const QList<BoardSpec> &boards, const QString &type, const 
 // The blocks a correct worker sends, in order, for the boards it needs, with
 // `rejectTimes` rejections of one block and `finishRejections` rejections of
 // one board's finish.
-QList<BlockSend> expectedSends(const QList<BoardSpec> &needed, BootloaderBlockPosition rejected,
+QList<BlockSend> expectedSends(const QList<ImageSize> &needed, BootloaderBlockPosition rejected,
                                int rejectTimes, int finishBoard, int finishRejections)
 {
     QList<BlockSend> sends;
     u32 acknowledged = 0;
-    for (const BoardSpec &spec : needed) {
-        const int attempts = 1 + (spec.board == finishBoard ? finishRejections : 0);
+    for (const ImageSize &image : needed) {
+        const int attempts = 1 + (image.board == finishBoard ? finishRejections : 0);
         for (int attempt = 0; attempt < attempts; ++attempt) {
             const u32 start = acknowledged;
-            for (int block = 0; block < spec.units * 8; ++block) {
-                const bool rejectedHere = attempt == 0 && rejected.matches(spec.board, block);
+            for (int block = 0; block < image.units * 8; ++block) {
+                const bool rejectedHere = attempt == 0 && rejected.matches(image.board, block);
                 for (int send = 0; send < 1 + (rejectedHere ? rejectTimes : 0); ++send)
-                    sends << BlockSend { spec.board, block, acknowledged };
+                    sends << BlockSend { image.board, block, acknowledged };
                 ++acknowledged;
             }
             if (attempt + 1 < attempts)
@@ -66,11 +68,11 @@ QList<BlockSend> expectedSends(const QList<BoardSpec> &needed, BootloaderBlockPo
     return sends;
 }
 
-u32 totalBlocks(const QList<BoardSpec> &needed)
+u32 totalBlocks(const QList<ImageSize> &needed)
 {
     u32 total = 0;
-    for (const BoardSpec &spec : needed)
-        total += u32(spec.units * 8);
+    for (const ImageSize &image : needed)
+        total += u32(image.units * 8);
     return total;
 }
 
@@ -120,7 +122,7 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<BoardSpec>)
+Q_DECLARE_METATYPE(QList<ImageSize>)
 Q_DECLARE_METATYPE(BootloaderBlockPosition)
 
 class TestUpgradeWorker : public QObject
@@ -158,42 +160,42 @@ void TestUpgradeWorker::upgrade_data()
     QTest::addColumn<int>("deviceMask");
     QTest::addColumn<QString>("fileType");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QList<BoardSpec>>("fileBoards");
-    QTest::addColumn<QList<BoardSpec>>("needed");
+    QTest::addColumn<QList<ImageSize>>("fileBoards");
+    QTest::addColumn<QList<ImageSize>>("needed");
     QTest::addColumn<BootloaderBlockPosition>("rejected");
     QTest::addColumn<int>("rejectTimes");
     QTest::addColumn<int>("finishBoard");
     QTest::addColumn<int>("finishRejections");
 
-    const QList<BoardSpec> three { { 0, 1 }, { 1, 2 }, { 5, 3 } };
+    const QList<ImageSize> three { { 0, 1 }, { 1, 2 }, { 5, 3 } };
     const BootloaderBlockPosition none;
     QTest::newRow("Ka420, one board, fw_dev")
-        << 16 << 0x7F << "fw_dev" << "1010" << QList<BoardSpec> { { 0, 1 } }
-        << QList<BoardSpec> { { 0, 1 } } << none << 0 << -1 << 0;
+        << 16 << 0x7F << "fw_dev" << "1010" << QList<ImageSize> { { 0, 1 } }
+        << QList<ImageSize> { { 0, 1 } } << none << 0 << -1 << 0;
     QTest::newRow("Ka420, boards 0 1 5, fw_use")
         << 16 << 0x7F << "fw_use" << "1010" << three << three << none << 0 << -1 << 0;
     QTest::newRow("RK-M5, all seven boards")
         << 17 << 0x7F << "fw_dev" << "1011"
-        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
-        << QList<BoardSpec> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << QList<ImageSize> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
+        << QList<ImageSize> { { 0, 1 }, { 1, 1 }, { 2, 1 }, { 3, 1 }, { 4, 1 }, { 5, 1 }, { 6, 1 } }
         << none << 0 << -1 << 0;
     QTest::newRow("device lacks board 5 (mask 0x5F)")
-        << 16 << 0x5F << "fw_dev" << "1010" << three << QList<BoardSpec> { { 0, 1 }, { 1, 2 } }
+        << 16 << 0x5F << "fw_dev" << "1010" << three << QList<ImageSize> { { 0, 1 }, { 1, 2 } }
         << none << 0 << -1 << 0;
     QTest::newRow("file holds board 3 only")
-        << 16 << 0x7F << "fw_use" << "1010" << QList<BoardSpec> { { 3, 2 } }
-        << QList<BoardSpec> { { 3, 2 } } << none << 0 << -1 << 0;
+        << 16 << 0x7F << "fw_use" << "1010" << QList<ImageSize> { { 3, 2 } }
+        << QList<ImageSize> { { 3, 2 } } << none << 0 << -1 << 0;
     QTest::newRow("LP-7C focus motor")
-        << 18 << 0x01 << "fw_use" << "1012" << QList<BoardSpec> { { 0, 2 } }
-        << QList<BoardSpec> { { 0, 2 } } << none << 0 << -1 << 0;
+        << 18 << 0x01 << "fw_use" << "1012" << QList<ImageSize> { { 0, 2 } }
+        << QList<ImageSize> { { 0, 2 } } << none << 0 << -1 << 0;
     QTest::newRow("block rejected three times")
         << 16 << 0x7F << "fw_dev" << "1010" << three << three
         << BootloaderBlockPosition { 1, 3 } << 3 << -1 << 0;
     QTest::newRow("board 1 finish rejected once")
         << 16 << 0x7F << "fw_use" << "1010" << three << three << none << 0 << 1 << 1;
     QTest::newRow("focus motor finish rejected once")
-        << 18 << 0x01 << "fw_dev" << "1012" << QList<BoardSpec> { { 0, 1 } }
-        << QList<BoardSpec> { { 0, 1 } } << none << 0 << 0 << 1;
+        << 18 << 0x01 << "fw_dev" << "1012" << QList<ImageSize> { { 0, 1 } }
+        << QList<ImageSize> { { 0, 1 } } << none << 0 << 0 << 1;
 }
 
 void TestUpgradeWorker::upgrade()
@@ -202,8 +204,8 @@ void TestUpgradeWorker::upgrade()
     QFETCH(int, deviceMask);
     QFETCH(QString, fileType);
     QFETCH(QString, code);
-    QFETCH(QList<BoardSpec>, fileBoards);
-    QFETCH(QList<BoardSpec>, needed);
+    QFETCH(QList<ImageSize>, fileBoards);
+    QFETCH(QList<ImageSize>, needed);
     QFETCH(BootloaderBlockPosition, rejected);
     QFETCH(int, rejectTimes);
     QFETCH(int, finishBoard);
@@ -237,7 +239,7 @@ void TestUpgradeWorker::upgrade()
         const BlockSend &send = sends.at(i);
         const QByteArray image = patternImage(
             std::find_if(needed.begin(), needed.end(),
-                         [&](const BoardSpec &s) { return s.board == send.board; })->units,
+                         [&](const ImageSize &s) { return s.board == send.board; })->units,
             send.board);
         const QByteArray expected = blockPayload(u8(send.board), base + u32(send.block) * 256,
                                                  image.constData() + send.block * 256);
@@ -254,9 +256,9 @@ void TestUpgradeWorker::upgrade()
     // Each needed board finished with its version and check word, in board
     // order, then the package version; every image rebuilt byte for byte.
     QList<QPair<int, quint32>> accepted;
-    for (const BoardSpec &spec : needed) {
-        accepted << qMakePair(spec.board, 1002000u + u32(spec.board));
-        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+    for (const ImageSize &image : needed) {
+        accepted << qMakePair(image.board, 1002000u + u32(image.board));
+        QCOMPARE(rig.bootloader->image(image.board), patternImage(image.units, image.board));
     }
     QCOMPARE(rig.bootloader->acceptedBoards(), accepted);
     const QList<EmulatorFrame> finishes = rig.commands(BOOT_SUB_BOARD_FINISH);
@@ -269,7 +271,7 @@ void TestUpgradeWorker::upgrade()
              allBoardsPayload(package.packageVersion));
     for (int board = 0; board < 7; ++board) {
         const bool written = std::any_of(needed.begin(), needed.end(),
-                                         [&](const BoardSpec &s) { return s.board == board; });
+                                         [&](const ImageSize &s) { return s.board == board; });
         if (!written)
             QVERIFY(rig.bootloader->storedAddresses(board).isEmpty());
     }
@@ -281,8 +283,8 @@ void TestUpgradeWorker::upgrade()
             doneBoards << report.value;
     }
     QList<uint> neededIds;
-    for (const BoardSpec &spec : needed)
-        neededIds << uint(spec.board);
+    for (const ImageSize &image : needed)
+        neededIds << uint(image.board);
     QCOMPARE(doneBoards, neededIds);
     QCOMPARE(rig.gimbal.gcuVersionSoft(),
              needed.first().board == 0 ? formatVersionStr(1002000) : QStringLiteral("V0.0.0"));
@@ -324,7 +326,7 @@ void TestUpgradeWorker::faults()
     UpgradeRig rig(16);
     rig.worker.setBlockRejectLimit(4);
     QVERIFY(rig.connectAndGetInfo());
-    const QList<BoardSpec> boards { { 0, 1 }, { 1, 2 } };
+    const QList<ImageSize> boards { { 0, 1 }, { 1, 2 } };
     const BootloaderBlockPosition at { 1, 2 };
     BootloaderFaults &faults = rig.bootloader->faults;
     if (fault == QLatin1String("loseAck"))
@@ -362,8 +364,8 @@ void TestUpgradeWorker::faults()
     if (succeeds) {
         QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), maxBlockCommands);
         QCOMPARE(rig.commands(BOOT_SUB_BOARD_FINISH).size(), 2);
-        for (const BoardSpec &spec : boards)
-            QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+        for (const ImageSize &image : boards)
+            QCOMPARE(rig.bootloader->image(image.board), patternImage(image.units, image.board));
         QCOMPARE(rig.bootloader->acceptedBoards().size(), 2);
         return;
     }
@@ -433,7 +435,7 @@ void TestUpgradeWorker::secondStartWritesEverythingAgain()
 {
     UpgradeRig rig(16);
     QVERIFY(rig.connectAndGetInfo());
-    const QList<BoardSpec> boards { { 2, 1 }, { 4, 1 } };
+    const QList<ImageSize> boards { { 2, 1 }, { 4, 1 } };
     QVERIFY(rig.load(packageOf(boards, QStringLiteral("fw_use"), QStringLiteral("1010"))));
     QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
     rig.clearRecords();
@@ -441,8 +443,8 @@ void TestUpgradeWorker::secondStartWritesEverythingAgain()
     QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_SUCCESS));
     QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), 16);
     QCOMPARE(rig.progressValues().first(), 0u);
-    for (const BoardSpec &spec : boards)
-        QCOMPARE(rig.bootloader->image(spec.board), patternImage(spec.units, spec.board));
+    for (const ImageSize &image : boards)
+        QCOMPARE(rig.bootloader->image(image.board), patternImage(image.units, image.board));
 }
 
 void TestUpgradeWorker::idleEventDoesNotStopTheUpgrade()

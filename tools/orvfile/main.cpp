@@ -95,9 +95,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     QString error;
-    for (const QString &spec : parser.values(image)) {
+    for (const QString &argument : parser.values(image)) {
         OrvBoardImage board;
-        if (!parseImage(spec, &board, &error)) {
+        if (!parseImage(argument, &board, &error)) {
             err << error << '\n';
             return 2;
         }
