@@ -1,8 +1,9 @@
-// The connection page with a Ka420 in normal mode and the upgrade page
-// halfway through an upgrade, as they are drawn on a real (virtual) X
-// display, compared with reference pictures: a missing product picture,
-// boxes in place of glyphs or a broken layout changes far more pixels than
-// the tolerance.
+// The connection page with a Ka420 in normal mode, the upgrade page with a
+// firmware file loaded in each language, and the upgrade page halfway
+// through an upgrade, as they are drawn on a real (virtual) X display,
+// compared with reference pictures: a missing product picture, boxes in
+// place of glyphs, a label painted over its value or a broken layout
+// changes more pixels, or one spot more strongly, than the tolerance.
 //
 // Everything shown is fixed: the emulated device's serial date and
 // versions, and the firmware file's date, versions and image sizes, so the
@@ -30,7 +31,6 @@
 #include "emulatorfixture.h"
 #include "orvfilewriter.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
@@ -39,7 +39,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -69,14 +68,19 @@ private slots:
     void cleanup();
     void cleanupTestCase();
     void connectPage();
+    void upgradePageInEachLanguage_data();
+    void upgradePageInEachLanguage();
     void upgradePageMidway();
 
 private:
     QQuickItem *item(const char *name) const;
     QString text(QQuickItem *found) const;
     void click(const char *name);
-    QImage grab();
-    void compareWithReference(const QImage &shot, const QString &reference);
+    // Plugs in a Ka420 boot loader with two boards and loads a firmware
+    // file for them from `folder` through the page's button.
+    void loadFileIntoBootLoader(EmulatorFixture &fixture, const QTemporaryDir &folder,
+                                int muteAfterBlocks, EmulatedBootloader *&bootloader);
+    void compareWithReference(const QString &reference);
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
@@ -108,6 +112,10 @@ void TestPagesScreenshot::init()
 {
     m_dialogs = std::make_unique<DialogScript>();
     gimbalController()->orvGimbal()->refreshGimbal();
+    // Each case starts in English, with the header's choice showing it.
+    QObject *languageBox = m_window->findChild<QObject *>(QStringLiteral("selectLanguageCb"));
+    QVERIFY(languageBox);
+    languageBox->setProperty("currentIndex", int(SettingsManager::English));
     gimbalController()->settingsManager()->setLanguageId(SettingsManager::English);
 }
 
@@ -142,33 +150,11 @@ void TestPagesScreenshot::click(const char *name)
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
 }
 
-QImage TestPagesScreenshot::grab()
+void TestPagesScreenshot::compareWithReference(const QString &reference)
 {
-    // Leaves the scene graph a few frames to settle (pictures load
-    // asynchronously from the resources, fonts are rasterised on first use).
-    QTest::qWait(300);
-    return m_window->grabWindow();
-}
-
-void TestPagesScreenshot::compareWithReference(const QImage &shot, const QString &reference)
-{
-    QVERIFY(!shot.isNull());
-    QCOMPARE(shot.size(), QSize(980, 640));
-
-    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
-    if (!output.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(output));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
-    }
-
-    const QImage expected(QStringLiteral(ORV_REFERENCE_DIR "/") + reference);
-    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
-    QCOMPARE(shot.size(), expected.size());
-    const ImageDifference difference = compareImages(shot, expected);
-    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
-             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
-                            .arg(difference.meanPerChannel)
-                            .arg(difference.differingFraction * 100)));
+    const QString mismatch = screenshotMismatch(grabSettled(m_window),
+                                                QStringLiteral(ORV_REFERENCE_DIR), reference);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void TestPagesScreenshot::connectPage()
@@ -195,23 +181,25 @@ void TestPagesScreenshot::connectPage()
     // rewritten: the link watches its port by the name the device holds.
     item("deviceSerialPortId")->setProperty("text", QStringLiteral("/dev/ttyUSB0"));
 
-    compareWithReference(grab(), QStringLiteral("connect_en.png"));
+    compareWithReference(QStringLiteral("connect_en.png"));
 }
 
-void TestPagesScreenshot::upgradePageMidway()
+void TestPagesScreenshot::loadFileIntoBootLoader(EmulatorFixture &fixture,
+                                                 const QTemporaryDir &folder,
+                                                 int muteAfterBlocks,
+                                                 EmulatedBootloader *&bootloader)
 {
-    EmulatorFixture fixture;
     EmulatorDevice &device = fixture.addDevice(QStringLiteral("ttyUSB0"));
     device.identity().workingMode = 1;
     device.identity().deviceType = kMakerGimbalType;
-    EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
+    bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
     bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
     bootloader->hardVersions[0] = 1000001;
     bootloader->hardVersions[2] = 1000003;
     bootloader->softVersions[0] = 1001001;
     bootloader->softVersions[2] = 1001003;
-    bootloader->faults.muteAfterBlocks = kBlocksBeforeSilence;
+    bootloader->faults.muteAfterBlocks = muteAfterBlocks;
     QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
              qPrintable(device.errorString()));
 
@@ -234,7 +222,6 @@ void TestPagesScreenshot::upgradePageMidway()
     for (int board : {0, 2})
         package.images << OrvBoardImage { board, boardImage(board), 2001000u + quint32(board),
                                           0xC0DE0000u + quint32(board), 0 };
-    QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("ka420.orv")));
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(buildOrvFile(package)) > 0);
@@ -246,6 +233,62 @@ void TestPagesScreenshot::upgradePageMidway()
     QVERIFY(m_dialogs->waitUntilDone());
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
     QCOMPARE(text(item("loadFirmwareVersionInfo")), QStringLiteral("V3.4.5"));
+}
+
+void TestPagesScreenshot::upgradePageInEachLanguage_data()
+{
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("locale"); // empty: the one the choice loads
+    QTest::addColumn<QString>("reference");
+
+    QTest::newRow("en") << int(SettingsManager::English) << "" << "upgrade_en.png";
+    QTest::newRow("ja_JP") << int(SettingsManager::Japanese) << "" << "upgrade_ja_JP.png";
+    QTest::newRow("zh_CN") << int(SettingsManager::SimplifiedChinese) << ""
+                           << "upgrade_zh_CN.png";
+    QTest::newRow("zh_TW") << int(SettingsManager::TraditionalChinese) << ""
+                           << "upgrade_zh_TW.png";
+    // Hong Kong's translation comes from the system's locale only; the
+    // choice in the header shows its family.
+    QTest::newRow("zh_HK") << int(SettingsManager::TraditionalChinese) << "zh_HK"
+                           << "upgrade_zh_HK.png";
+}
+
+// The boards, the loaded file and every label of the device box, each whole
+// and beside its value.
+void TestPagesScreenshot::upgradePageInEachLanguage()
+{
+    QFETCH(int, languageId);
+    QFETCH(QString, locale);
+    QFETCH(QString, reference);
+
+    EmulatorFixture fixture;
+    QTemporaryDir folder;
+    EmulatedBootloader *bootloader = nullptr;
+    loadFileIntoBootLoader(fixture, folder, -1, bootloader);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Picked in the header, as a user picks it.
+    QObject *languageBox = m_window->findChild<QObject *>(QStringLiteral("selectLanguageCb"));
+    QVERIFY(languageBox);
+    languageBox->setProperty("currentIndex", languageId);
+    QCOMPARE(int(gimbalController()->settingsManager()->languageId()), languageId);
+    if (!locale.isEmpty())
+        orvApp()->setLanguage(locale);
+
+    compareWithReference(reference);
+}
+
+void TestPagesScreenshot::upgradePageMidway()
+{
+    EmulatorFixture fixture;
+    QTemporaryDir folder;
+    EmulatedBootloader *bootloader = nullptr;
+    loadFileIntoBootLoader(fixture, folder, kBlocksBeforeSilence, bootloader);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem *content = item("upgradeInfoContent");
+    QVERIFY(content);
 
     click("startUpgradeBtnId");
     QTRY_VERIFY_WITH_TIMEOUT(bootloader->blockCommands() > kBlocksBeforeSilence, 10000);
@@ -255,22 +298,17 @@ void TestPagesScreenshot::upgradePageMidway()
     QVERIFY2(frozen > 0 && frozen < 100, qPrintable(QString::number(frozen)));
     QVERIFY(!item("startUpgradeBtnId")->isEnabled());
 
-    const QImage shot = grab();
+    const QImage shot = grabSettled(m_window);
     // Still frozen where it was: the picture shows one moment, not a race.
     QCOMPARE(bar->property("value").toInt(), frozen);
-    compareWithReference(shot, QStringLiteral("upgrade_midway_en.png"));
+    const QString mismatch = screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR),
+                                                QStringLiteral("upgrade_midway_en.png"));
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 int main(int argc, char **argv)
 {
-    // On the X display Qt Quick renders through OpenGL (Mesa), which draws
-    // the drop shadows the software renderer leaves out. The threaded
-    // render loop can stall the first expose on Mesa's software rasteriser;
-    // one thread renders the same pictures.
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
-        qunsetenv("QT_QUICK_BACKEND");
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
+    prepareScreenshotRendering();
     OrvApplication application(argc, argv);
     TestPagesScreenshot test;
     QTEST_SET_MAIN_SOURCE_PATH

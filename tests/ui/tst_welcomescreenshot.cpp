@@ -5,13 +5,10 @@
 #include "app/settingsmanager.h"
 #include "app/theme/fontsubstitutions.h"
 
-#include <QDir>
-#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QtTest>
 
-#include <cstdlib>
 #include <memory>
 
 // The welcome page as it is drawn on a real (virtual) X display, compared
@@ -32,8 +29,6 @@ private slots:
     void welcomePage();
 
 private:
-    QImage grab();
-
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
 };
@@ -58,14 +53,6 @@ void TestWelcomeScreenshot::cleanupTestCase()
     m_engine.reset();
 }
 
-QImage TestWelcomeScreenshot::grab()
-{
-    // Leaves the scene graph a few frames to settle (pictures load
-    // asynchronously from the resources, fonts are rasterised on first use).
-    QTest::qWait(300);
-    return m_window->grabWindow();
-}
-
 void TestWelcomeScreenshot::welcomePage_data()
 {
     QTest::addColumn<int>("languageId");
@@ -86,36 +73,14 @@ void TestWelcomeScreenshot::welcomePage()
     QVERIFY(languageBox);
     languageBox->setProperty("currentIndex", languageId);
     QCOMPARE(int(gimbalController()->settingsManager()->languageId()), languageId);
-    const QImage shot = grab();
-    QVERIFY(!shot.isNull());
-    QCOMPARE(shot.size(), QSize(980, 640));
-
-    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
-    if (!output.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(output));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
-    }
-
-    const QImage expected(QStringLiteral(ORV_REFERENCE_DIR "/") + reference);
-    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
-    QCOMPARE(shot.size(), expected.size());
-    const ImageDifference difference = compareImages(shot, expected);
-    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
-             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
-                            .arg(difference.meanPerChannel)
-                            .arg(difference.differingFraction * 100)));
+    const QString mismatch = screenshotMismatch(grabSettled(m_window),
+                                                QStringLiteral(ORV_REFERENCE_DIR), reference);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 int main(int argc, char **argv)
 {
-    // On the X display Qt Quick renders through OpenGL (Mesa), which draws
-    // the drop shadows the software renderer leaves out. The threaded
-    // render loop can stall the first expose on Mesa's software rasteriser;
-    // one thread renders the same pictures.
-    if (qgetenv("QT_QPA_PLATFORM") == "xcb") {
-        qunsetenv("QT_QUICK_BACKEND");
-        qputenv("QSG_RENDER_LOOP", "basic");
-    }
+    prepareScreenshotRendering();
     OrvApplication application(argc, argv);
     TestWelcomeScreenshot test;
     QTEST_SET_MAIN_SOURCE_PATH
