@@ -3,6 +3,7 @@
 #include "config/configsettings.h"
 #include "link/orvgimbal.h"
 #include "protocol/commands.h"
+#include "protocol/devicetable.h"
 #include "protocol/framebuilder.h"
 #include "protocol/utils.h"
 #include "upgrade/bootloadercommands.h"
@@ -101,7 +102,7 @@ uint SerialBootloaderWoker::formatVersionInt(const Camera_Cmd_Message_Typedef &m
 
 bool SerialBootloaderWoker::isFocusMotor() const
 {
-    return m_gimbal && m_gimbal->deviceType() == kFocusMotorDeviceType;
+    return m_gimbal && isFocusMotorType(m_gimbal->deviceType());
 }
 
 // ---------------------------------------------------------------------------
@@ -292,74 +293,57 @@ bool SerialBootloaderWoker::refuseFile(const QString &message)
     return false;
 }
 
-bool SerialBootloaderWoker::checkFileType(bool *sendModeSwitch)
+QString SerialBootloaderWoker::refusalText(UpgradePlan::Verdict verdict)
 {
-    const QString &type = m_fileInfo.fileType;
-    const bool development = type == OrvFirmwareFile::kDevelopmentType;
-    const bool user = type == OrvFirmwareFile::kUserType;
-    *sendModeSwitch = false;
-    switch (guiMode) {
-    case 1:
-        if (!development && !user)
-            return refuseFile(tr("Incorrect file content, there is no valid header information in the file!"));
-        *sendModeSwitch = true;
-        return true;
-    case 0:
-        if (development)
-            return refuseFile(tr("The file is professional firmware, please select the correct upgrade file!"));
-        if (!user)
-            return refuseFile(tr("Incorrect file content, there is no valid header information in the file!"));
-        return true;
-    default:
-        return refuseFile(tr("The application of this version has unknown error!"));
+    switch (verdict) {
+    case UpgradePlan::Verdict::Accepted:
+        break;
+    case UpgradePlan::Verdict::NoValidHeader:
+        return tr("Incorrect file content, there is no valid header information in the file!");
+    case UpgradePlan::Verdict::ProfessionalFirmware:
+        return tr("The file is professional firmware, please select the correct upgrade file!");
+    case UpgradePlan::Verdict::UnknownMode:
+        return tr("The application of this version has unknown error!");
+    case UpgradePlan::Verdict::WrongDevice:
+        return tr("Device does not match the file, please select another firmware!");
     }
+    return QString();
 }
 
-bool SerialBootloaderWoker::deviceFitsFile() const
+u8 SerialBootloaderWoker::boardsOnDevice() const
 {
-    const uchar type = m_gimbal ? m_gimbal->deviceType() : 0;
-    const QString &code = m_fileInfo.deviceCode;
-    return (type == 16 && code == QLatin1String("1010"))
-        || (type == 17 && code == QLatin1String("1011"))
-        || (type == kFocusMotorDeviceType && code == QLatin1String("1012"));
+    if (isFocusMotor())
+        return m_boards[kFocusMotorIndex].onDevice ? 1 : 0;
+    u8 mask = 0;
+    for (int k = 0; k < kGimbalBoardCount; ++k) {
+        if (m_boards[k].onDevice)
+            mask |= u8(1u << k);
+    }
+    return mask;
 }
 
 void SerialBootloaderWoker::refreshFirmware()
 {
-    const bool focus = isFocusMotor();
     clearFileRecords();
+    const int deviceType = m_gimbal ? m_gimbal->deviceType() : 0;
+    const UpgradePlan plan =
+        planUpgrade(m_fileBuffer.get(), m_fileSize, deviceType, boardsOnDevice(), guiMode);
+    m_fileInfo.fileType = plan.contents.typeText;
+    m_fileInfo.firmwareDate = plan.contents.firmwareDate;
+    m_fileInfo.deviceCode = plan.contents.deviceCode;
+    qDebug() << "firmware device code:" << m_fileInfo.deviceCode << "device type:" << deviceType;
 
-    const OrvFirmwareFile::Contents contents = OrvFirmwareFile::read(
-        m_fileBuffer.get(), m_fileSize, focus ? 1 : kGimbalBoardCount);
-    m_fileInfo.fileType = contents.typeText;
-    m_fileInfo.firmwareDate = contents.firmwareDate;
-    m_fileInfo.deviceCode = contents.deviceCode;
-    qDebug() << "firmware device code:" << m_fileInfo.deviceCode
-             << "device type:" << (m_gimbal ? int(m_gimbal->deviceType()) : -1);
-
-    // A file whose descriptors or images reach past its end has nothing
-    // that could be written: it is refused before the device hears of it.
-    if (!contents.valid) {
-        refuseFile(tr("Incorrect file content, there is no valid header information in the file!"));
+    if (plan.switchesMode)
+        sendCastDevModeToUserMode(plan.mode);
+    if (!plan.accepted()) {
+        refuseFile(refusalText(plan.verdict));
         return;
-    }
-    bool sendModeSwitch = false;
-    if (!checkFileType(&sendModeSwitch))
-        return;
-    if (!deviceFitsFile()) {
-        refuseFile(tr("Device does not match the file, please select another firmware!"));
-        return;
-    }
-    // Only a file that fits the device switches its boot loader's mode.
-    if (sendModeSwitch) {
-        const bool development = m_fileInfo.fileType == OrvFirmwareFile::kDevelopmentType;
-        sendCastDevModeToUserMode(development ? kModeDevelopmentFirmware : kModeUserFirmware);
     }
     emit sendFirmwareFileType(m_fileInfo.fileType, m_fileInfo.firmwareDate, true);
 
-    takeBoardsFromFile(contents);
-    m_fileInfo.packageVersion = contents.packageVersion;
-    m_fileInfo.packageVersionText = formatVersionStr(contents.packageVersion);
+    takeBoardsFromPlan(plan);
+    m_fileInfo.packageVersion = plan.contents.packageVersion;
+    m_fileInfo.packageVersionText = formatVersionStr(plan.contents.packageVersion);
     qDebug() << "firmware package version:" << m_fileInfo.packageVersionText;
     if (m_gimbal)
         m_gimbal->setLoadFirmwareVersion(m_fileInfo.packageVersionText);
@@ -368,48 +352,35 @@ void SerialBootloaderWoker::refreshFirmware()
     upgrade_state_changed(m_state);
 }
 
-void SerialBootloaderWoker::takeBoardsFromFile(const OrvFirmwareFile::Contents &contents)
+void SerialBootloaderWoker::takeBoardsFromPlan(const UpgradePlan &plan)
 {
-    const bool focus = contents.descriptorCount == 1;
-    // The records, their descriptors and their need flags, in board-id order.
-    const int first = focus ? kFocusMotorIndex : 0;
-    const int last = focus ? kFocusMotorIndex : kGimbalBoardCount - 1;
-
-    u8 mask = 0;
-    for (int index = first; index <= last; ++index) {
-        const OrvFirmwareFile::Descriptor &descriptor = contents.descriptors[index - first];
+    // A focus motor's one image is board 0 of the plan and has a record of
+    // its own after the gimbal's seven.
+    const int first = plan.boardCount == 1 ? kFocusMotorIndex : 0;
+    for (int k = 0; k < plan.boardCount; ++k) {
+        const UpgradePlan::Board &planned = plan.boards[k];
+        const int index = first + k;
         FirmwareInfo &board = m_boards[index];
-        board.inFile = descriptor.present;
-        if (board.inFile)
-            mask |= u8(1u << (index - first));
-        upgrade_Info.needFlag(index) = board.inFile && board.onDevice;
-        qDebug() << "board" << index << "need upgrade:" << upgrade_Info.needFlag(index);
-    }
-    if (m_gimbal && (!focus || mask)) {
-        m_gimbal->m_fileExistTag = mask;
-        emit m_gimbal->fileExistTagChanged();
-    }
-
-    for (int index = first; index <= last; ++index) {
-        FirmwareInfo &board = m_boards[index];
+        board.inFile = planned.inFile;
+        upgrade_Info.needFlag(index) = planned.needed;
+        qDebug() << "board" << index << "need upgrade:" << planned.needed;
         if (!board.inFile)
             continue;
-        const OrvFirmwareFile::Descriptor &descriptor = contents.descriptors[index - first];
-        board.imageOffset = descriptor.imageOffset;
-        board.blockCount = descriptor.blockCount();
-        board.fileVersion = descriptor.imageVersion;
-        board.checkWord = descriptor.checkWord;
-        board.reserved = descriptor.reserved;
+        board.imageOffset = planned.descriptor.imageOffset;
+        board.blockCount = planned.descriptor.blockCount();
+        board.fileVersion = planned.descriptor.imageVersion;
+        board.checkWord = planned.descriptor.checkWord;
+        board.reserved = planned.descriptor.reserved;
         m_fileInfo.versionTexts[index] = formatVersionStr(board.fileVersion);
-        if (!upgrade_Info.needFlag(index))
-            continue;
-        upgrade_Info.needUpgrade_times += board.blockCount;
-        // The reader has checked that the image lies within the file.
-        m_upgradeImages.append(reinterpret_cast<const char *>(m_fileBuffer.get()) + board.imageOffset,
-                               int(descriptor.imageSize()));
-        qDebug() << "blocks to send so far:" << upgrade_Info.needUpgrade_times;
     }
-    m_fileInfo.fileExistMask = mask;
+    // A focus-motor file without its image leaves the tag as it was.
+    if (m_gimbal && (plan.boardCount != 1 || plan.fileExistMask))
+        m_gimbal->assign(&OrvGimbal::m_fileExistTag, &OrvGimbal::fileExistTagChanged,
+                         plan.fileExistMask);
+    m_fileInfo.fileExistMask = plan.fileExistMask;
+    upgrade_Info.needUpgrade_times = plan.blocksToSend;
+    m_upgradeImages = plan.images;
+    qDebug() << "blocks to send:" << upgrade_Info.needUpgrade_times;
 }
 
 // ---------------------------------------------------------------------------
@@ -612,10 +583,9 @@ void SerialBootloaderWoker::receiveInfoReply(const Camera_Cmd_Message_Typedef &m
         board.softVersionText = formatVersionStr(board.softVersion);
         m_gimbalInfo.boardVersions[first + i] = qMakePair(board.hardVersionText, board.softVersionText);
     }
-    if (m_gimbal && (!focus || (reply.mask & 1))) {
-        m_gimbal->m_boardExistTag = focus ? 1 : reply.mask;
-        emit m_gimbal->boardExistTagChanged();
-    }
+    if (m_gimbal && (!focus || (reply.mask & 1)))
+        m_gimbal->assign(&OrvGimbal::m_boardExistTag, &OrvGimbal::boardExistTagChanged,
+                         u8(focus ? 1 : reply.mask));
     setState(UPGRADE_STATE_INFO_RECEIVED);
     upgrade_state_changed(m_state);
 }
@@ -669,7 +639,8 @@ void SerialBootloaderWoker::receiveBoardFinishReply(const Camera_Cmd_Message_Typ
     else
         upgrade_Info.upgrade_done[board->boardId] = true;
     emit update_state_ui_msg(UPGRADE_STATE_BOARD_DONE, text, board->boardId);
-    setBoardSoftVersion(board->boardId, text);
+    if (m_gimbal)
+        m_gimbal->setBoardVersion(board->boardId, OrvGimbal::VersionKind::Soft, text);
     upgrade_state_changed(UPGRADE_STATE_BOARD_DONE);
 }
 
@@ -688,23 +659,6 @@ void SerialBootloaderWoker::receiveAllBoardsReply(const Camera_Cmd_Message_Typed
     m_gimbalInfo.finalVersionText = formatVersionStr(finalVersion);
     setState(UPGRADE_STATE_SUCCESS);
     upgrade_state_changed(m_state);
-}
-
-void SerialBootloaderWoker::setBoardSoftVersion(int boardId, const QString &text)
-{
-    if (!m_gimbal)
-        return;
-    OrvGimbal *g = m_gimbal;
-    switch (boardId) {
-    case ORV_BOARD_GCU: g->m_gcuVersionSoft = text; emit g->GcuVersionSoftChanged(); break;
-    case ORV_BOARD_IMU: g->m_imuVersionSoft = text; emit g->ImuVersionSoftChanged(); break;
-    case ORV_BOARD_PIT: g->m_pitVersionSoft = text; emit g->PitVersionSoftChanged(); break;
-    case ORV_BOARD_ROLL: g->m_rollVersionSoft = text; emit g->RollVersionSoftChanged(); break;
-    case ORV_BOARD_YAW: g->m_yawVersionSoft = text; emit g->YawVersionSoftChanged(); break;
-    case ORV_BOARD_CCU: g->m_ccuVersionSoft = text; emit g->CcuVersionSoftChanged(); break;
-    case ORV_BOARD_FFW: g->m_ffwVersionSoft = text; emit g->FfwVersionSoftChanged(); break;
-    default: break;
-    }
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "protocol/protocoltypes.h"
 #include "upgrade/firmwarefile.h"
 #include "upgrade/firmwarerecords.h"
+#include "upgrade/upgradeplan.h"
 #include "upgrade/upgradetypes.h"
 
 #include <QByteArray>
@@ -102,9 +103,11 @@ private:
     void setState(Upgrade_State state) { m_state = state; }
     void clearFileRecords();
     bool refuseFile(const QString &message);
-    bool checkFileType(bool *sendModeSwitch);
-    bool deviceFitsFile() const;
-    void takeBoardsFromFile(const OrvFirmwareFile::Contents &contents);
+    static QString refusalText(UpgradePlan::Verdict verdict);
+    // The boards the last info reply listed, bit k for board k (a focus
+    // motor's bit 0).
+    u8 boardsOnDevice() const;
+    void takeBoardsFromPlan(const UpgradePlan &plan);
 
     void receiveInfoReply(const Camera_Cmd_Message_Typedef &msg);
     void receiveBlockReply(const Camera_Cmd_Message_Typedef &msg);
@@ -118,7 +121,6 @@ private:
     void awaitReply(AwaitedReply kind);
     void replyTimedOut();
     void failUpgrade(const QString &message);
-    void setBoardSoftVersion(int boardId, const QString &text);
     bool allBoardsDone() const;
 
     QSerialPort *m_port;

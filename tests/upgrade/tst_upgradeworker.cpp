@@ -143,7 +143,8 @@ private slots:
     void startWithoutFile();
     void startWithClosedPort();
     void loadingDuringUpgradeIsRefused();
-    void refusedFileLeavesDeviceAlone();
+    void refusedFileSwitchesModeOnly_data();
+    void refusedFileSwitchesModeOnly();
     void infoReplyFillsBoards();
 };
 
@@ -544,21 +545,74 @@ void TestUpgradeWorker::loadingDuringUpgradeIsRefused()
     QCOMPARE(rig.worker.upgradeInfo().needUpgrade_times, 16u);
 }
 
-void TestUpgradeWorker::refusedFileLeavesDeviceAlone()
+void TestUpgradeWorker::refusedFileSwitchesModeOnly_data()
 {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("modeSwitch"); // the frame sent before the refusal, if any
+
+    const QString wrongDevice =
+        QStringLiteral("Device does not match the file, please select another firmware!");
+    const QString noHeader =
+        QStringLiteral("Incorrect file content, there is no valid header information in the file!");
+    QByteArray outOfBounds =
+        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010")));
+    outOfBounds.chop(1); // the image's last byte is missing
+    QByteArray upperCase =
+        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010")));
+    upperCase.replace(0, 6, "FW_DEV");
+
+    // The type is known before the device code is looked at: its mode goes
+    // out first.
+    QTest::newRow("RK-M5 user firmware on a Ka420")
+        << buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), QStringLiteral("1011")))
+        << wrongDevice << QByteArray::fromHex("aabb0002000000a9");
+    QTest::newRow("LP-7C development firmware on a Ka420")
+        << buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1012")))
+        << wrongDevice << QByteArray::fromHex("aabb00020000011e");
+    QTest::newRow("unknown type") << upperCase << noHeader << QByteArray();
+    QTest::newRow("image past the end") << outOfBounds << noHeader << QByteArray();
+}
+
+// A refused file may switch the boot loader's mode, and nothing else: no
+// block and no board command follows, also when the user presses Start.
+void TestUpgradeWorker::refusedFileSwitchesModeOnly()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, modeSwitch);
+
     UpgradeRig rig(16);
     QVERIFY(rig.connectAndGetInfo());
     rig.clearRecords();
-    // A RK-M5 file for a Ka420.
-    rig.worker.networkFirmware(
-        buildOrvFile(packageOf({ { 0, 1 } }, QStringLiteral("fw_use"), QStringLiteral("1011"))));
+    QList<QByteArray> built;
+    QObject::connect(&rig.mirror, &Utils::sendCmdMessage, &rig.worker,
+                     [&](const QByteArray &frame) { built << frame; });
+    int builtBeforeVerdict = -1;
+    QObject::connect(&rig.worker, &SerialBootloaderWoker::sendFirmwareFileType, &rig.worker,
+                     [&] { builtBeforeVerdict = built.size(); });
+
+    rig.worker.networkFirmware(file);
     QCOMPARE(rig.verdicts.size(), 1);
-    QCOMPARE(rig.verdicts.first().message,
-             QStringLiteral("Device does not match the file, please select another firmware!"));
-    QTest::qWait(200);
-    for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
-        QVERIFY(rig.commands(function).isEmpty());
-    QVERIFY(rig.reports.isEmpty());
+    QCOMPARE(rig.verdicts.first().message, message);
+    QVERIFY(!rig.verdicts.first().accepted);
+    const QList<QByteArray> beforeVerdict =
+        modeSwitch.isEmpty() ? QList<QByteArray>() : QList<QByteArray> { modeSwitch };
+    QCOMPARE(built.mid(0, builtBeforeVerdict), beforeVerdict);
+    QCOMPARE(built, beforeVerdict);
+
+    QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
+    QCOMPARE(rig.finalReport()->text, QStringLiteral("Please load the correctly upgrade file !"));
+    // A get-info round trip behind everything: any command sent before it
+    // has reached the device by the time its answer is back.
+    rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
+    QVERIFY(UpgradeRig::waitUntil([&] { return rig.hasReport(UPGRADE_STATE_INFO_RECEIVED); },
+                                  UpgradeRig::kConnected));
+    QList<QByteArray> received;
+    for (const EmulatorFrame &frame : rig.device.receivedFrames())
+        received << frame.wire;
+    QCOMPARE(received, beforeVerdict + QList<QByteArray> { QByteArray::fromHex("aabb0001000110") });
+    QCOMPARE(rig.bootloader->modeSwitches().size(), modeSwitch.isEmpty() ? 0 : 1);
 }
 
 void TestUpgradeWorker::infoReplyFillsBoards()
