@@ -85,10 +85,8 @@ void OrvGimbal::cleanAndReset(const QString &label, QStringList *list)
 
 void OrvGimbal::refreshGimbal()
 {
-    m_gimbalStyle = QStringLiteral("Pellor");
-    emit gimbalStyleChanged();
-    m_snNumber.clear();
-    emit snNumberChanged();
+    assign(&OrvGimbal::m_gimbalStyle, &OrvGimbal::gimbalStyleChanged, QStringLiteral("Pellor"));
+    assign(&OrvGimbal::m_snNumber, &OrvGimbal::snNumberChanged, QString());
 
     for (const VersionKind kind : { VersionKind::Soft, VersionKind::Hard, VersionKind::File }) {
         for (int board = 0; board < kBoardCount; ++board)
@@ -100,9 +98,9 @@ void OrvGimbal::refreshGimbal()
     m_param_version.clear();
     m_temperature.clear();
 
-    m_axisName_3 = QStringList{tr("Axis"), QStringLiteral("rol"), QStringLiteral("pit"),
-                               QStringLiteral("yaw")};
-    emit axisName_3Changed();
+    assign(&OrvGimbal::m_axisName_3, &OrvGimbal::axisName_3Changed,
+           QStringList{tr("Axis"), QStringLiteral("rol"), QStringLiteral("pit"),
+                       QStringLiteral("yaw")});
     cleanAndReset(tr("Acc"), &m_acc_3);
     emit acc_3Changed();
     cleanAndReset(tr("Gyro"), &m_gyro_3);
@@ -137,12 +135,9 @@ void OrvGimbal::refreshGimbal()
     m_crazy_fg.clear();
     m_inception_fg.clear();
 
-    m_inBootLoaderMode = false;
-    emit inBootLoaderModeChanged();
-    m_isConnect = false;
-    emit isConnectChanged(m_isConnect);
-    m_gimbalSerialPort = kNoValue;
-    emit gimbalSerialPortChanged();
+    assign(&OrvGimbal::m_inBootLoaderMode, &OrvGimbal::inBootLoaderModeChanged, false);
+    assign(&OrvGimbal::m_isConnect, &OrvGimbal::isConnectChanged, false);
+    assign(&OrvGimbal::m_gimbalSerialPort, &OrvGimbal::gimbalSerialPortChanged, kNoValue);
 
     setVersion(kNoValue);
     setLoadFirmwareVersion(kNoValue);
@@ -150,33 +145,21 @@ void OrvGimbal::refreshGimbal()
     setLoadFirmwareStyle(kNoValue);
     setProductTime(kNoValue);
 
-    m_upgradeProgressValue = 0;
-    emit upgradeProgressValueChanged(m_upgradeProgressValue);
+    assign(&OrvGimbal::m_upgradeProgressValue, &OrvGimbal::upgradeProgressValueChanged, 0);
 
-    m_deviceType = 0;
-    emit deviceTypeChanged();
-    m_boardExistTag = 0;
-    emit boardExistTagChanged();
-    m_fileExistTag = 0;
-    emit fileExistTagChanged();
-    m_focusVersion = 0;
-    emit focusVersionChanged();
-    m_focusSpeed = 0;
-    emit focusSpeedChanged();
-    m_focusSmooth = 0;
-    emit focusSmoothChanged();
-    m_focusStrokeCaliState = false;
-    emit focusStrokeCaliStateChanged();
-    m_focus_AB_CaliState = false;
-    emit focus_AB_CaliStateChanged();
-    m_focusBatPercent = 0;
-    emit focusBatPercentChanged();
-    m_focusErrorCode = 0;
-    emit focusErrorCodeChanged();
+    assign(&OrvGimbal::m_deviceType, &OrvGimbal::deviceTypeChanged, 0);
+    assign(&OrvGimbal::m_boardExistTag, &OrvGimbal::boardExistTagChanged, 0);
+    assign(&OrvGimbal::m_fileExistTag, &OrvGimbal::fileExistTagChanged, 0);
+    assign(&OrvGimbal::m_focusVersion, &OrvGimbal::focusVersionChanged, 0);
+    assign(&OrvGimbal::m_focusSpeed, &OrvGimbal::focusSpeedChanged, 0);
+    assign(&OrvGimbal::m_focusSmooth, &OrvGimbal::focusSmoothChanged, 0);
+    assign(&OrvGimbal::m_focusStrokeCaliState, &OrvGimbal::focusStrokeCaliStateChanged, false);
+    assign(&OrvGimbal::m_focus_AB_CaliState, &OrvGimbal::focus_AB_CaliStateChanged, false);
+    assign(&OrvGimbal::m_focusBatPercent, &OrvGimbal::focusBatPercentChanged, 0);
+    assign(&OrvGimbal::m_focusErrorCode, &OrvGimbal::focusErrorCodeChanged, 0);
 
     // m_focusSNNumber stays: the last focus motor's serial number outlives
     // its link.
 
-    m_ffwControlData = 0;
-    emit ffwControlDataChanged();
+    assign(&OrvGimbal::m_ffwControlData, &OrvGimbal::ffwControlDataChanged, 0);
 }
