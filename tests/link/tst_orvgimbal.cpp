@@ -2,6 +2,8 @@
 // signals, the writers that carry the new value in their signal, the board
 // version writer and the assign-and-emit helper.
 
+#include "signalrecorder.h"
+
 #include "link/orvgimbal.h"
 
 #include <QMetaMethod>
@@ -186,31 +188,6 @@ const QStringList kResetSignals = {
     "focusSpeedChanged", "focusSmoothChanged", "focusStrokeCaliStateChanged",
     "focus_AB_CaliStateChanged", "focusBatPercentChanged", "focusErrorCodeChanged",
     "ffwControlDataChanged",
-};
-
-// Records the name of every signal the model emits, in emission order.
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *meta = source->metaObject();
-        const QMetaMethod record = metaObject()->method(metaObject()->indexOfSlot("record()"));
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            if (meta->method(i).methodType() == QMetaMethod::Signal)
-                connect(source, meta->method(i), this, record);
-        }
-    }
-
-    QStringList names;
-
-public slots:
-    void record()
-    {
-        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
-    }
 };
 
 // A model as a connected, half-upgraded focus motor leaves it: every

@@ -2,6 +2,8 @@
 // signals that announce it, what it leaves alone, and that it never touches
 // the serial port.
 
+#include "signalrecorder.h"
+
 #include "link/orvgimbal.h"
 #include "link/visualdevicemanager.h"
 
@@ -52,31 +54,6 @@ const QStringList kSimulationSignals = {
     "GcuVersionSoftChanged", "ImuVersionSoftChanged", "PitVersionSoftChanged",
     "RollVersionSoftChanged", "YawVersionSoftChanged", "CcuVersionSoftChanged",
     "FfwVersionSoftChanged",
-};
-
-// Records the name of every signal the model emits, in emission order.
-class SignalRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit SignalRecorder(QObject *source)
-    {
-        const QMetaObject *meta = source->metaObject();
-        const QMetaMethod record = metaObject()->method(metaObject()->indexOfSlot("record()"));
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            if (meta->method(i).methodType() == QMetaMethod::Signal)
-                connect(source, meta->method(i), this, record);
-        }
-    }
-
-    QStringList names;
-
-public slots:
-    void record()
-    {
-        names << QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name());
-    }
 };
 
 QVariantMap snapshot(const QObject &object)
