@@ -46,6 +46,8 @@ private slots:
     void defaultsAreTheOnesTheirReadersUse();
     void readmeTableIsTheSettingTable();
     void programSetsSecretFromStandardInput();
+    void programReadsTheSecretAsUtf8Bytes_data();
+    void programReadsTheSecretAsUtf8Bytes();
     void programRefusesBadSettingWithExitCodeOne();
     void helpAndVersionNeedNoDisplay_data();
     void helpAndVersionNeedNoDisplay();
@@ -472,6 +474,41 @@ void TestAdminCommands::programSetsSecretFromStandardInput()
     QVERIFY(bytes.contains("pbkdf2-sha256$"));
     QVERIFY(!bytes.contains(secret.toUtf8()));
     QVERIFY(OrvConfig::verifySecret(QString::fromLatin1(OrvSettingKeys::RecordsPassword), secret));
+}
+
+void TestAdminCommands::programReadsTheSecretAsUtf8Bytes_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("exitCode");
+
+    // The tests run with the C locale: a program that decoded standard input
+    // with the locale's codec would store other characters than these.
+    QTest::newRow("UTF-8 text") << QByteArray("P\xC3\xA4sswort \xE5\xAF\x86\xE7\xA0\x81") << 0;
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xE9") << 1;
+    QTest::newRow("NUL") << QByteArray("pass\0word", 9) << 1;
+}
+
+void TestAdminCommands::programReadsTheSecretAsUtf8Bytes()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, exitCode);
+
+    QProcess program;
+    program.setWorkingDirectory(m_dir->path());
+    program.start(QStringLiteral(ORV_ASSISTANT_PROGRAM),
+                  {QStringLiteral("--set-secret"), QStringLiteral("records-password")});
+    QVERIFY(program.waitForStarted());
+    program.write(line + "\n");
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(60000));
+    const QByteArray output = program.readAllStandardOutput() + program.readAllStandardError();
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == exitCode, output.constData());
+    const QString key = QString::fromLatin1(OrvSettingKeys::RecordsPassword);
+    if (exitCode == 0)
+        QVERIFY(OrvConfig::verifySecret(key, QString::fromUtf8(line)));
+    else
+        QVERIFY(configBytes().isEmpty());
 }
 
 void TestAdminCommands::programRefusesBadSettingWithExitCodeOne()

@@ -665,4 +665,11 @@ inline constexpr TranslationRow kTranslationRows[] = {
      "密碼錯誤!無權進入，請聯繫App研發人員獲取權限。",
      "パスワードが違います。アクセス権がありません。アプリの開発者に権限を問い合わせてください。",
      "密碼錯誤!無權進入，請聯繫App研發人員獲取權限。"},
+    {"GimbalController",
+     "Could not write the records database %1: %2. The record is kept and written again later.",
+     "Could not write the records database %1: %2. The record is kept and written again later.",
+     "无法写入记录数据库 %1：%2。记录已保留，稍后会再次写入。",
+     "無法寫入記錄資料庫 %1：%2。記錄已保留，稍後會再次寫入。",
+     "記録データベース %1 に書き込めません：%2。記録は保持され、後で再度書き込まれます。",
+     "無法寫入記錄資料庫 %1：%2。記錄已保留，稍後會再次寫入。"},
 };
