@@ -42,8 +42,7 @@ ApplicationWindow {
             GimbalController.toastMessage(qsTr("Only Normal Mode can Entering!"))
             return
         }
-        if (typeof GimbalController.showCalibrationAndParamWindow === "function")
-            GimbalController.showCalibrationAndParamWindow()
+        GimbalController.showCalibrationAndParamWindow()
     }
 
     width: 980

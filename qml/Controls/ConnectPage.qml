@@ -23,8 +23,7 @@ Item {
         if (!visible || !_isFirstEnter)
             return
         _isFirstEnter = false
-        if (typeof GimbalController.initParamManger === "function")
-            GimbalController.initParamManger()
+        GimbalController.initParamManger()
     }
 
     onVisibleChanged: enterPage()

@@ -5,6 +5,7 @@
 #include "config/configsettings.h"
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "engineering/parameterswindow.h"
 #include "records/barcodewindow.h"
 #include "link/connectserial.h"
 #include "protocol/utils.h"
@@ -65,6 +66,7 @@ GimbalController::GimbalController(QObject *parent)
     connect(m_serialLink, &ConnectSerial::portOpenFailed, this,
             &GimbalController::reportPortOpenFailure);
     m_upgradeManager = new UpgradeManager(m_port, m_gimbal);
+    m_paramManager = new ParametersManager(m_port, m_gimbal);
     m_visualManager = new VisualDeviceManager(m_port, m_gimbal);
     // Chooses the language from the system's country and loads it, so the
     // main window shows its first frame already translated.
@@ -75,6 +77,7 @@ GimbalController::GimbalController(QObject *parent)
 
 GimbalController::~GimbalController()
 {
+    delete m_parametersWindow;
     // The records window reads the device model and the database.
     delete m_barcodeWindow;
     delete m_gimbal;
@@ -83,6 +86,7 @@ GimbalController::~GimbalController()
     delete m_serialLink;
     delete m_upgradeManager;
     delete m_networkManager;
+    delete m_paramManager;
     delete m_visualManager;
     delete m_settingsManager;
     delete m_configurationManager;
@@ -146,6 +150,28 @@ void GimbalController::initUpgrade()
             &UpgradeManager::receiveNormalCmd, Qt::UniqueConnection);
     connect(networkManager(), &OrvNetworkManager::downloadFinishedFirmware, m_upgradeManager,
             &UpgradeManager::receiveFirmwareBytes, Qt::UniqueConnection);
+}
+
+void GimbalController::initParamManger()
+{
+    connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_paramManager,
+            &ParametersManager::receiveCmdMsg, Qt::UniqueConnection);
+}
+
+void GimbalController::showCalibrationAndParamWindow()
+{
+    if (m_parametersWindow) {
+        m_parametersWindow->close();
+        delete m_parametersWindow;
+        m_parametersWindow = nullptr;
+    }
+    m_parametersWindow = new ParametersWindow(m_port, m_gimbal, m_isUserAppUI,
+                                              [this](const QString &text) { toastMessage(text); });
+    connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_parametersWindow,
+            &ParametersWindow::receiveMsg);
+    connect(m_gimbal, &OrvGimbal::isConnectChanged, m_parametersWindow,
+            &ParametersWindow::connectedChanged);
+    m_parametersWindow->show();
 }
 
 void GimbalController::refreshQueryInfoAndConnect()

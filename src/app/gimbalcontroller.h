@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/settingsmanager.h"
+#include "engineering/parametersmanager.h"
 #include "link/orvgimbal.h"
 #include "link/visualdevicemanager.h"
 #include "upgrade/orvnetworkmanager.h"
@@ -14,6 +15,7 @@
 class BarcodeWindow;
 class ConnectSerial;
 class DatabaseBarcode;
+class ParametersWindow;
 class QNetworkConfigurationManager;
 
 // The hub between the QML main window and the rest of the program, offered
@@ -28,6 +30,7 @@ class GimbalController : public QObject
     Q_PROPERTY(OrvGimbal *orvGimbal READ orvGimbal NOTIFY orvGimbalChanged)
     Q_PROPERTY(bool isUserAppUI READ isUserAppUI NOTIFY isUserAppUIChanged)
     Q_PROPERTY(UpgradeManager *upgradeManager READ upgradeManager NOTIFY upgradeManagerChanged)
+    Q_PROPERTY(ParametersManager *paramManager READ paramManager NOTIFY paramManagerChanged)
     Q_PROPERTY(OrvNetworkManager *networkManager READ networkManager NOTIFY networkManagerChanged)
     Q_PROPERTY(SettingsManager *settingsManager READ settingsManager NOTIFY settingsManagerChanged)
     Q_PROPERTY(VisualDeviceManager *visualManager READ visualManager NOTIFY visualManagerChanged)
@@ -43,6 +46,9 @@ public:
     OrvGimbal *orvGimbal() const { return m_gimbal; }
     bool isUserAppUI() const { return m_isUserAppUI; }
     UpgradeManager *upgradeManager() const { return m_upgradeManager; }
+    ParametersManager *paramManager() const { return m_paramManager; }
+    // The telemetry window of the last opening, or null before the first.
+    ParametersWindow *parametersWindow() const { return m_parametersWindow; }
     // Made on first use, after the first frame: QML hears of it through
     // networkManagerChanged, which follows through the event loop.
     OrvNetworkManager *networkManager();
@@ -65,8 +71,15 @@ public:
     // HTTP client's downloaded firmware; the upgrade page calls it when it is
     // first shown. A second call adds nothing, so no frame is handled twice.
     Q_INVOKABLE void initUpgrade();
+    // Lets the calibration and focus-motor manager hear the device's replies;
+    // the connection page calls it when it is first shown. Like initUpgrade,
+    // a second call adds nothing.
+    Q_INVOKABLE void initParamManger();
     // Closes the port, resets the device state and searches again.
     Q_INVOKABLE void refreshQueryInfoAndConnect();
+    // Closes the telemetry window of the last opening, if any, and opens a
+    // new one wired to the link: every opening starts afresh.
+    Q_INVOKABLE void showCalibrationAndParamWindow();
     // Shows `msg` in the toast for two seconds.
     Q_INVOKABLE void toastMessage(const QString &msg);
     // Asks for the records password and opens the records window (created
@@ -86,6 +99,7 @@ signals:
     void orvGimbalChanged();
     void isUserAppUIChanged();
     void upgradeManagerChanged();
+    void paramManagerChanged();
     void networkManagerChanged();
     void settingsManagerChanged();
     void visualManagerChanged();
@@ -98,9 +112,16 @@ private:
                                const QString &reasonText);
 
     OrvGimbal *m_gimbal = nullptr;
+    // Only the engineering edition shows the engineering menus and tabs.
+#ifdef ORV_ENGINEERING_EDITION
+    bool m_isUserAppUI = false;
+#else
     bool m_isUserAppUI = true;
+#endif
     ConnectSerial *m_serialLink = nullptr;
     UpgradeManager *m_upgradeManager = nullptr;
+    ParametersManager *m_paramManager = nullptr;
+    ParametersWindow *m_parametersWindow = nullptr;
     OrvNetworkManager *m_networkManager = nullptr;
     SettingsManager *m_settingsManager = nullptr;
     VisualDeviceManager *m_visualManager = nullptr;

@@ -3,6 +3,7 @@
 #include "app/gimbalcontroller.h"
 #include "qmlmodel/qmlobjectlistmodel.h"
 #include "app/settingsmanager.h"
+#include "engineering/parametersmanager.h"
 #include "link/orvgimbal.h"
 #include "link/visualdevicemanager.h"
 #include "upgrade/appinfobean.h"
@@ -95,6 +96,8 @@ void OrvApplication::_initQmlCommon()
                                           kUncreatableReason);
     qmlRegisterUncreatableType<UpgradeManager>("GimbalController", 1, 0, "UpgradeManager",
                                                kUncreatableReason);
+    qmlRegisterUncreatableType<ParametersManager>("GimbalController", 1, 0, "ParametersManager",
+                                                  kUncreatableReason);
     qmlRegisterUncreatableType<OrvNetworkManager>("GimbalController", 1, 0, "OrvNetworkManager",
                                                   kUncreatableReason);
     qmlRegisterUncreatableType<SettingsManager>("GimbalController", 1, 0, "SettingsManager",

@@ -370,6 +370,10 @@ void ConnectSerial::orvGimbalConnected(const Camera_Cmd_Message_Typedef &msg)
 
 void ConnectSerial::receiveSerialNumber(const Camera_Cmd_Message_Typedef &msg)
 {
+    // A cut reply reads its missing date bytes as zeros, which can still
+    // make a well-formed number (IL82A9999) that would be recorded.
+    if (msg.len < 1 + 6)
+        return;
     const QByteArray dateBytes(reinterpret_cast<const char *>(&msg.data[1]), 6);
     const QString serialNumber = snNumberFromBytes(dateBytes);
     if (!serialNumberSatisfiesRule(serialNumber))

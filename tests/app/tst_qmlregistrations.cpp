@@ -51,6 +51,7 @@ void TestQmlRegistrations::uncreatableTypesSayReferenceOnly_data()
 
     QTest::newRow("OrvGimbal") << QByteArray("OrvGimbal");
     QTest::newRow("UpgradeManager") << QByteArray("UpgradeManager");
+    QTest::newRow("ParametersManager") << QByteArray("ParametersManager");
     QTest::newRow("SettingsManager") << QByteArray("SettingsManager");
     QTest::newRow("VisualDeviceManager") << QByteArray("VisualDeviceManager");
     QTest::newRow("OrvNetworkManager") << QByteArray("OrvNetworkManager");

@@ -7,6 +7,7 @@
 #include "app/settingsmanager.h"
 #include "protocol/devicetable.h"
 #include "toast/stoast.h"
+#include "engineering/parameterswindow.h"
 #include "link/orvgimbal.h"
 
 #include "commandfamilies.h"
@@ -18,6 +19,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +49,7 @@ private slots:
     void upgradePageShowsTheDevice();
     void menusShowWhatTheBuildAllows();
     void calibrationInBootLoaderOnlyToasts();
+    void calibrationInNormalModeOpensAFreshWindow();
     void languageSwitchRetranslates();
     void userPicksALanguage_data();
     void userPicksALanguage();
@@ -341,6 +344,21 @@ void TestMainWindow::calibrationInBootLoaderOnlyToasts()
     QVERIFY(entry);
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
     QCOMPARE(toastText(), QStringLiteral("Only 'Normal Mode' can Open!"));
+}
+
+void TestMainWindow::calibrationInNormalModeOpensAFreshWindow()
+{
+    setLink(true, false);
+    QObject *entry = object("calibrationAndParameterItem");
+    QVERIFY(entry);
+    QVERIFY(!gimbalController()->parametersWindow());
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QPointer<QWidget> first = gimbalController()->parametersWindow();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QVERIFY(!first);
+    QVERIFY(gimbalController()->parametersWindow()->isVisible());
 }
 
 void TestMainWindow::languageSwitchRetranslates()

@@ -93,7 +93,11 @@ void EmulatorDevice::sendRepliesTogether(const QList<QPair<quint8, QByteArray>> 
     for (const auto &reply : replies) {
         if (m_faults.mute || (m_faults.withholdCommand && reply.first == m_faults.withheldCommand))
             continue;
-        bytes += shapeFrame(reply.first, reply.second);
+        QByteArray payload = reply.second;
+        if (m_faults.cutRepliesTo > 0
+            && (m_faults.cutCommand < 0 || m_faults.cutCommand == reply.first))
+            payload.truncate(m_faults.cutRepliesTo);
+        bytes += shapeFrame(reply.first, payload);
     }
     if (bytes.isEmpty())
         return;
@@ -105,6 +109,12 @@ void EmulatorDevice::sendRepliesTogether(const QList<QPair<quint8, QByteArray>> 
         m_joined.clear();
     }
     queueWrite(bytes);
+}
+
+void EmulatorDevice::logIgnored(const EmulatorFrame &frame, const char *reason)
+{
+    m_ignored.append(frame);
+    qDebug().noquote() << "emulator: ignored" << frame.wire.toHex(' ') << "-" << reason;
 }
 
 bool EmulatorDevice::writeRaw(const QByteArray &bytes)

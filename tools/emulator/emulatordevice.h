@@ -44,7 +44,11 @@ public:
 
     // Every valid frame received since the last clear, in order.
     QList<EmulatorFrame> receivedFrames() const { return m_received; }
-    void clearReceivedFrames() { m_received.clear(); }
+    void clearReceivedFrames()
+    {
+        m_received.clear();
+        m_ignored.clear();
+    }
     int rejectedFrames() const { return m_parser.rejectedFrames(); }
 
     // Sends one reply frame (AA CC ...) through the fault shaping.
@@ -53,6 +57,12 @@ public:
     void sendRepliesTogether(const QList<QPair<quint8, QByteArray>> &replies);
     // Writes bytes as they are, bypassing every fault.
     bool writeRaw(const QByteArray &bytes);
+
+    // A frame the device received and deliberately left unanswered (a boot
+    // loader's or the other device's command, a wrong guard word): logged,
+    // and kept for tests.
+    void logIgnored(const EmulatorFrame &frame, const char *reason);
+    QList<EmulatorFrame> ignoredFrames() const { return m_ignored; }
 
 signals:
     void frameReceived(const EmulatorFrame &frame);
@@ -76,6 +86,7 @@ private:
     PseudoTerminal *m_terminal = nullptr;
     HostFrameParser m_parser;
     QList<EmulatorFrame> m_received;
+    QList<EmulatorFrame> m_ignored;
     QList<PendingWrite> m_pendingWrites;
     QByteArray m_joined;
     QTimer *m_writeTimer = nullptr;

@@ -20,7 +20,7 @@ struct EmulatorIdentity {
 };
 
 // Faults a test can switch on. Every reply the device sends passes through
-// them, in this order: withheld, corrupted, noise prefixed, held back for a
+// them, in this order: withheld, cut short, corrupted, noise prefixed, held back for a
 // joint write, delayed, split.
 struct EmulatorFaults {
     bool mute = false;              // withhold every reply
@@ -33,4 +33,6 @@ struct EmulatorFaults {
     int corruptNextReplies = 0;     // that many next replies get a wrong check byte
     int joinNextReplies = 0;        // that many next replies go out in one write
     int extraConnectReplies = 0;    // each connect command is answered 1 + this many times
+    int cutRepliesTo = 0;           // >0: reply payloads are cut to this many bytes ...
+    int cutCommand = -1;            // ... only those of this command (-1: every command)
 };

@@ -4,6 +4,7 @@
 //   orv-emulator --path /tmp/orv/ka420 --type 16 &
 //   ORV_EXTRA_SERIAL_PORTS=/tmp/orv/ka420=04D9:B534 OrvAssistant
 
+#include "emulatedmonitor.h"
 #include "emulatordevice.h"
 
 #include "protocol/devicetable.h"
@@ -106,12 +107,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption delayOption(QStringLiteral("delay"),
         QStringLiteral("Milliseconds to wait before every reply (default 0)."),
         QStringLiteral("ms"), QStringLiteral("0"));
+    const QCommandLineOption monitorRateOption(QStringLiteral("monitor-rate"),
+        QStringLiteral("Monitor reports a second once switched on, 1-125 (default 25)."),
+        QStringLiteral("n"), QStringLiteral("25"));
     const QCommandLineOption muteOption(QStringLiteral("mute"),
         QStringLiteral("Receive and log frames but never answer."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
         QStringLiteral("Do not print the received frames."));
     parser.addOptions({ pathOption, typeOption, categoryOption, modeOption, versionOption,
-                        serialOption, delayOption, muteOption, quietOption });
+                        serialOption, delayOption, monitorRateOption, muteOption, quietOption });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -150,6 +154,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     device.faults().replyDelayMs = int(value);
+    if (!parseNumber(parser.value(monitorRateOption), EmulatedMonitor::kMaximumRate, &value)
+        || value == 0) {
+        err << "orv-emulator: --monitor-rate must be 1-125\n";
+        return 2;
+    }
+    EmulatedMonitor::of(device)->setRate(int(value));
     device.faults().mute = parser.isSet(muteOption);
 
     if (!parser.isSet(quietOption)) {

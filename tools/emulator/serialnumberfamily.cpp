@@ -4,16 +4,27 @@
 
 bool SerialNumberFamily::handle(const EmulatorFrame &frame, EmulatorDevice &device)
 {
-    const bool gimbalQuery = frame.cmd == kGimbalCommand && frame.function() == kGimbalQuery;
-    const bool focusQuery = frame.cmd == kFocusCommand && frame.function() == kFocusQuery;
-    if (!gimbalQuery && !focusQuery)
+    const quint8 function = frame.function();
+    const bool gimbal = frame.cmd == kGimbalCommand
+        && (function == kGimbalQuery || function == kGimbalWrite);
+    const bool focus = frame.cmd == kFocusCommand
+        && (function == kFocusQuery || function == kFocusWrite);
+    if (!gimbal && !focus)
         return false;
     // A gimbal does not know the focus motor's commands and the other way
-    // round: such a query goes unanswered, as on the real devices.
-    if (gimbalQuery == device.identity().isFocusMotor())
+    // round: such a command goes unanswered, as on the real devices.
+    if (gimbal == device.identity().isFocusMotor())
         return true;
+    const bool write = function == kGimbalWrite || function == kFocusWrite;
+    if (write) {
+        if (frame.payload.size() < 7) {
+            device.logIgnored(frame, "serial-number write without six date bytes");
+            return true;
+        }
+        device.identity().serialDate = frame.payload.mid(1, 6);
+    }
     QByteArray payload;
-    payload.append(char(frame.function()));
+    payload.append(char(function));
     payload.append(device.identity().serialDate.left(6));
     device.sendReply(frame.cmd, payload);
     return true;
