@@ -27,7 +27,7 @@ target_link_libraries(tst_mainwindow PRIVATE orv_test_support)
 
 # The connection and upgrade pages against the emulated boot loader, the
 # firmware files it takes and a loopback HTTP server.
-orv_add_qt_test(tst_pages SOURCES tst_pages.cpp
+orv_add_qt_test(tst_pages SOURCES tst_pages.cpp twoboardgimbal.h
                 LIBS orv_ui_test_support orv_app orv_test_support orv_orvfile orv_emulator ${ui_test_resources}
                      Qt5::Quick Qt5::QuickControls2 Qt5::Network
                 TIMEOUT 300)
@@ -55,7 +55,7 @@ set_tests_properties(tst_welcomescreenshot PROPERTIES TIMEOUT 120 LABELS screens
 
 # The connection page and a frozen upgrade, with an emulated device on a
 # pseudo-terminal and a firmware file made by the test.
-add_executable(tst_pagesscreenshot tst_pagesscreenshot.cpp)
+add_executable(tst_pagesscreenshot tst_pagesscreenshot.cpp twoboardgimbal.h)
 target_link_libraries(tst_pagesscreenshot PRIVATE Qt5::Test orv_ui_test_support orv_app orv_resources
                       orv_test_support orv_orvfile orv_emulator
                       Qt5::Quick Qt5::QuickControls2)

@@ -20,9 +20,8 @@
 #include "bootloaderemulation.h"
 #include "dialogscript.h"
 #include "emulatorfixture.h"
-#include "orvfilewriter.h"
+#include "twoboardgimbal.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -32,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -84,19 +85,6 @@ private:
     qint64 m_total;
     bool m_headerSent = false;
 };
-
-quint32 imageVersion(int board)
-{
-    return 2001000u + quint32(board);
-}
-
-QByteArray boardImage(int board)
-{
-    QByteArray image(2048, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + board * 31) & 0xFF);
-    return image;
-}
 
 } // namespace
 
@@ -383,6 +371,29 @@ void TestPages::infoLabelsStayInTheirCells()
         ++checked;
     }
     QCOMPARE(checked, 6);
+
+    // Pointing at a label cut short shows its whole text.
+    if (cutShort) {
+        QQuickItem *label = item("loadFirmwareVersionInfoName");
+        const QString whole = text(label);
+        const auto shownElsewhere = [&] {
+            std::function<bool(QQuickItem *)> search = [&](QQuickItem *at) {
+                if (at == label || !at->isVisible())
+                    return false;
+                if (at->property("text").toString() == whole)
+                    return true;
+                const QList<QQuickItem *> children = at->childItems();
+                return std::any_of(children.begin(), children.end(), search);
+            };
+            return search(m_window->contentItem());
+        };
+        QVERIFY(!shownElsewhere());
+        const QPointF centre = label->mapToScene(QPointF(label->width() / 2, label->height() / 2));
+        QTest::mouseMove(m_window, centre.toPoint());
+        QTRY_VERIFY(shownElsewhere());
+        QTest::mouseMove(m_window, QPoint(1, m_window->height() - 1));
+        QTRY_VERIFY(!shownElsewhere());
+    }
 }
 
 // Titles and descriptions come from the update server: markup in them is
@@ -467,11 +478,7 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     device.identity().deviceType = kMakerGimbalType;
     EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
-    bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
-    bootloader->hardVersions[0] = 1000001;
-    bootloader->hardVersions[2] = 1000003;
-    bootloader->softVersions[0] = 1001001;
-    bootloader->softVersions[2] = 1001003;
+    TwoBoardGimbal::setUp(*bootloader);
     QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
              qPrintable(device.errorString()));
 
@@ -492,23 +499,13 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     QVERIFY(item("loadFirmwareBtnId")->isEnabled());
     QVERIFY(!item("startUpgradeBtnId")->isEnabled());
 
-    OrvPackage package;
-    package.type = QStringLiteral("fw_dev");
-    package.deviceCode = firmwareCodeOf(kMakerGimbalType);
-    package.date = QStringLiteral("20240315093000");
-    package.packageVersion = 3004005;
-    for (int board : {0, 2})
-        package.images << OrvBoardImage { board, boardImage(board), imageVersion(board),
-                                          0xC0DE0000u + quint32(board), 0 };
     QTemporaryDir folder;
-    QFile file(folder.filePath(QStringLiteral("ka420.orv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(buildOrvFile(package)) > 0);
-    file.close();
+    const QString file = folder.filePath(QStringLiteral("ka420.orv"));
+    QVERIFY(TwoBoardGimbal::writePackage(file));
 
     // The file is taken without a word.
     m_dialogs->expect(OrvDialogs::Kind::OpenFile, QString(),
-                      DialogScript::accepted(file.fileName()));
+                      DialogScript::accepted(file));
     click("loadFirmwareBtnId");
     QVERIFY(m_dialogs->waitUntilDone());
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
@@ -534,7 +531,7 @@ void TestPages::upgradeFromLocalFileThroughButtons()
     QCOMPARE(text(findItem(software, QStringLiteral("boardVersion0"))), QStringLiteral("V2.1.0"));
     QCOMPARE(text(findItem(software, QStringLiteral("boardVersion2"))), QStringLiteral("V2.1.2"));
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
-    QCOMPARE(bootloader->image(2), boardImage(2));
+    QCOMPARE(bootloader->image(2), TwoBoardGimbal::image(2));
 }
 
 int main(int argc, char **argv)

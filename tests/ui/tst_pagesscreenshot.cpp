@@ -29,9 +29,8 @@
 #include "bootloaderemulation.h"
 #include "dialogscript.h"
 #include "emulatorfixture.h"
-#include "orvfilewriter.h"
+#include "twoboardgimbal.h"
 
-#include <QFile>
 #include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -44,17 +43,9 @@
 namespace {
 
 // The boot loader stops answering after this many block commands: with two
-// boards of kImageBytes each the bar stands well inside the first half.
+// boards of TwoBoardGimbal::kImageBytes each the bar stands well inside the
+// first half.
 constexpr int kBlocksBeforeSilence = 5;
-constexpr int kImageBytes = 2048;
-
-QByteArray boardImage(int board)
-{
-    QByteArray image(kImageBytes, '\0');
-    for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + board * 31) & 0xFF);
-    return image;
-}
 
 } // namespace
 
@@ -194,11 +185,7 @@ void TestPagesScreenshot::loadFileIntoBootLoader(EmulatorFixture &fixture,
     device.identity().deviceType = kMakerGimbalType;
     bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
-    bootloader->boardMask = 0x05; // the gimbal's GCU and PIT boards
-    bootloader->hardVersions[0] = 1000001;
-    bootloader->hardVersions[2] = 1000003;
-    bootloader->softVersions[0] = 1001001;
-    bootloader->softVersions[2] = 1001003;
+    TwoBoardGimbal::setUp(*bootloader);
     bootloader->faults.muteAfterBlocks = muteAfterBlocks;
     QVERIFY2(device.plugIn(fixture.pathOf(QStringLiteral("ttyUSB0"))),
              qPrintable(device.errorString()));
@@ -214,21 +201,11 @@ void TestPagesScreenshot::loadFileIntoBootLoader(EmulatorFixture &fixture,
     QTRY_COMPARE_WITH_TIMEOUT(text(findItem(hardware, QStringLiteral("boardVersion2"))),
                               QStringLiteral("V1.0.3"), 6000);
 
-    OrvPackage package;
-    package.type = QStringLiteral("fw_dev");
-    package.deviceCode = firmwareCodeOf(kMakerGimbalType);
-    package.date = QStringLiteral("20240315093000");
-    package.packageVersion = 3004005;
-    for (int board : {0, 2})
-        package.images << OrvBoardImage { board, boardImage(board), 2001000u + quint32(board),
-                                          0xC0DE0000u + quint32(board), 0 };
-    QFile file(folder.filePath(QStringLiteral("ka420.orv")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.write(buildOrvFile(package)) > 0);
-    file.close();
+    const QString file = folder.filePath(QStringLiteral("ka420.orv"));
+    QVERIFY(TwoBoardGimbal::writePackage(file));
 
     m_dialogs->expect(OrvDialogs::Kind::OpenFile, QString(),
-                      DialogScript::accepted(file.fileName()));
+                      DialogScript::accepted(file));
     click("loadFirmwareBtnId");
     QVERIFY(m_dialogs->waitUntilDone());
     QTRY_VERIFY(item("startUpgradeBtnId")->isEnabled());
