@@ -3,6 +3,8 @@
 #include "protocol/cameracmd.h"
 #include "protocol/frameparser.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 
 using namespace FrameFixtures;
@@ -80,6 +82,8 @@ private slots:
     void acceptedRecordHoldsTheFrame();
     void startsZeroed();
     void parsersKeepTheirOwnPosition();
+    void fuzzSeedsHoldTheirFrames_data();
+    void fuzzSeedsHoldTheirFrames();
 };
 
 void TestFrameParser::followsTheByteTable_data()
@@ -234,6 +238,46 @@ void TestFrameParser::parsersKeepTheirOwnPosition()
     QCOMPARE(completeB, 1);
     QVERIFY(isCompleteRecord(first.msg, 0x0B, payloadA));
     QVERIFY(isCompleteRecord(second.msg, 0x07, payloadB));
+}
+
+void TestFrameParser::fuzzSeedsHoldTheirFrames_data()
+{
+    QTest::addColumn<QString>("seed");
+    QTest::addColumn<QVector<int>>("payloadSizes");
+
+    // Each seed is its frames' bytes, fed as noise, then the few bytes that
+    // make the fuzz target read them that way. A seed whose frames no longer
+    // parse would leave the fuzzer starting from nothing.
+    QTest::newRow("empty payload") << "empty-payload" << QVector<int>{0};
+    QTest::newRow("one byte") << "one-byte" << QVector<int>{1};
+    QTest::newRow("connect reply") << "connect-reply" << QVector<int>{8};
+    QTest::newRow("block reply") << "block-reply" << QVector<int>{7};
+    QTest::newRow("block command size") << "block-command-size" << QVector<int>{262};
+    QTest::newRow("largest payload") << "largest-payload" << QVector<int>{300};
+    QTest::newRow("over the limit") << "over-the-limit" << QVector<int>{};
+    QTest::newRow("two frames and noise") << "two-frames-and-noise" << QVector<int>{7, 5};
+
+    const QStringList files = QDir(QStringLiteral(ORV_FRAMEPARSER_SEEDS)).entryList(QDir::Files);
+    QCOMPARE(files.size(), 8);
+}
+
+void TestFrameParser::fuzzSeedsHoldTheirFrames()
+{
+    QFETCH(QString, seed);
+    QFETCH(QVector<int>, payloadSizes);
+
+    QFile file(QStringLiteral(ORV_FRAMEPARSER_SEEDS) + QLatin1Char('/') + seed);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QByteArray bytes = file.readAll();
+
+    Parser parser;
+    QVector<int> found;
+    for (const char byte : bytes) {
+        parser.feed(u8(byte));
+        if (parser.status.result == PARSE_OK)
+            found << parser.msg.len;
+    }
+    QCOMPARE(found, payloadSizes);
 }
 
 QTEST_APPLESS_MAIN(TestFrameParser)

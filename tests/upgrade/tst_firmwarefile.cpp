@@ -14,12 +14,15 @@
 #include "upgrade/firmwarefile.h"
 #include "upgrade/serialbootloaderwoker.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -113,6 +116,7 @@ private slots:
     void guiModeSelectsTypes();
     void loadFromDiskStoresFolder();
     void writerRefusesBadPackages();
+    void fuzzSeedsAreValidPackagesOfEveryDevice();
 };
 
 void TestFirmwareFile::malformed_data()
@@ -440,6 +444,40 @@ void TestFirmwareFile::writerRefusesBadPackages()
     const QByteArray file = buildOrvFile(package);
     QCOMPARE(file.size(), 512 + 2048);
     QCOMPARE(file.mid(512, 2), QByteArray("x\xFF", 2));
+}
+
+void TestFirmwareFile::fuzzSeedsAreValidPackagesOfEveryDevice()
+{
+    // A seed the reader refuses would leave the fuzzer with only the header
+    // checks to explore.
+    const QDir seeds(QStringLiteral(ORV_FIRMWARE_SEEDS));
+    QSet<int> devices;
+    for (const QString &name : seeds.entryList(QDir::Files)) {
+        QFile file(seeds.filePath(name));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.size() <= 4096, qPrintable(name)); // the fuzz run's -max_len
+        const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+
+        // The header names the device, which says how many descriptors follow.
+        const QString code = OrvFirmwareFile::read(data, bytes.size(), 1).deviceCode;
+        const OrvDeviceModel *model = orvDeviceModelByCode(code);
+        QVERIFY2(model, qPrintable(name + ": " + code));
+        devices << model->type;
+        const OrvFirmwareFile::Contents contents = OrvFirmwareFile::read(
+            data, bytes.size(), model->focusMotor ? 1 : OrvFirmwareFile::kMaxDescriptors);
+        QVERIFY2(contents.valid, qPrintable(name));
+        QVERIFY2(contents.typeText == OrvFirmwareFile::kDevelopmentType
+                     || contents.typeText == OrvFirmwareFile::kUserType,
+                 qPrintable(name));
+        const auto present = std::count_if(contents.descriptors.begin(),
+                                           contents.descriptors.end(),
+                                           [](const auto &d) { return d.present; });
+        QVERIFY2(present > 0, qPrintable(name));
+    }
+    int count = 0;
+    orvDeviceModels(&count);
+    QCOMPARE(devices.size(), count);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareFile)
