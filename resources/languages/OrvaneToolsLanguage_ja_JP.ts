@@ -494,4 +494,99 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>記録ウィンドウのパスワードがまだ設定されていません。管理者が端末で &quot;OrvAssistant --set-secret records-password&quot; を実行して設定してください。</translation>
     </message>
 </context>
+<context>
+    <name>BarcodeWindow</name>
+    <message>
+        <source>出库登记</source>
+        <translation>出荷登録</translation>
+    </message>
+    <message>
+        <source>出库查询</source>
+        <translation>出荷照会</translation>
+    </message>
+    <message>
+        <source>云台维修(保养)</source>
+        <translation>ジンバル修理(メンテナンス)</translation>
+    </message>
+    <message>
+        <source>生产/维修查询</source>
+        <translation>生産/修理照会</translation>
+    </message>
+    <message>
+        <source>生产查询</source>
+        <translation>生産照会</translation>
+    </message>
+    <message>
+        <source>维修查询</source>
+        <translation>修理照会</translation>
+    </message>
+    <message>
+        <source>开始查询</source>
+        <translation>検索開始</translation>
+    </message>
+    <message>
+        <source> 导出数据</source>
+        <translation> データ出力</translation>
+    </message>
+    <message>
+        <source>导出数据</source>
+        <translation>データ出力</translation>
+    </message>
+    <message>
+        <source>导出到Excel</source>
+        <translation>Excelへ出力</translation>
+    </message>
+    <message>
+        <source>清零</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>清空</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>总数量:</source>
+        <translation>総数:</translation>
+    </message>
+    <message>
+        <source>总数量：</source>
+        <translation>総数：</translation>
+    </message>
+    <message>
+        <source> 日志记录</source>
+        <translation> 履歴</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>生产日期查询</source>
+        <translation>生産日照会</translation>
+    </message>
+    <message>
+        <source>粘贴</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>查询生产日期</source>
+        <translation>生産日を照会</translation>
+    </message>
+    <message>
+        <source>查询出库日期</source>
+        <translation>出荷日を照会</translation>
+    </message>
+    <message>
+        <source>序列码:</source>
+        <translation>シリアル:</translation>
+    </message>
+    <message>
+        <source>生产日期:</source>
+        <translation>生産日:</translation>
+    </message>
+    <message>
+        <source>修改更新数据</source>
+        <translation>既存データを更新</translation>
+    </message>
+</context>
 </TS>

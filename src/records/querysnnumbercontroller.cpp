@@ -88,6 +88,7 @@ void QuerySnNumberController::applyViewSettings()
     QTableView *view = ui->query_tableView;
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     view->setColumnWidth(0, 60);
+    view->setColumnWidth(2, 150);
     view->verticalHeader()->hide();
     view->setWordWrap(true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
