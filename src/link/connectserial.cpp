@@ -304,6 +304,17 @@ void ConnectSerial::dropIncompleteFrame()
 
 void ConnectSerial::writeFrame(const QByteArray &frame)
 {
+    const qint64 waiting = m_port->bytesToWrite();
+    if (waiting + frame.size() > kMaxPendingWriteBytes) {
+        if (!m_droppingWrites) {
+            qDebug() << "写缓冲已满，不再发送查询 (write buffer full, the link's queries are dropped "
+                        "until the device reads again):"
+                     << waiting << "bytes waiting";
+        }
+        m_droppingWrites = true;
+        return;
+    }
+    m_droppingWrites = false;
     m_port->write(frame);
 }
 

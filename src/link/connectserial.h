@@ -46,6 +46,14 @@ public:
     static constexpr int kIncompleteFrameMarginMs = 250;
     static constexpr int kIncompleteFrameTimeoutMs = kLongestFrameWireMs + kIncompleteFrameMarginMs;
 
+    // The most bytes that may wait in the port's write buffer for the link to
+    // still add a frame of its own. The link's frames are 7 and 8 bytes and
+    // the longest frame anything sends is 268; a device that has left 4 KiB
+    // unread (0.36 s of wire time, after the system's own buffer has filled)
+    // has stopped reading, and every connect reply it floods us with would
+    // otherwise queue one more serial-number query, without end.
+    static constexpr qint64 kMaxPendingWriteBytes = 4096;
+
     // `lister` defaults to the system's ports plus those declared in
     // ORV_EXTRA_SERIAL_PORTS.
     ConnectSerial(QSerialPort *port, OrvGimbal *gimbal, DatabaseBarcode *database,
@@ -122,4 +130,7 @@ private:
     // never closes a port that was opened after the error.
     quint64 m_openCount = 0;
     bool m_lossPending = false;
+    // Set while the link's frames are dropped for a full write buffer, so
+    // that the debug line is written once per episode.
+    bool m_droppingWrites = false;
 };

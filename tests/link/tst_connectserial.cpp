@@ -3,6 +3,7 @@
 // the private HOME and the real event loop. The link's timers are coarse, so
 // every wait is a generous QTRY window, never an exact time.
 
+#include "connectfamily.h"
 #include "emulatorfixture.h"
 #include "linkfixture.h"
 
@@ -91,6 +92,7 @@ private slots:
     void incompleteFrameIsDropped_data();
     void incompleteFrameIsDropped();
     void heldUpEventLoopKeepsSplitFrame();
+    void floodFromDeviceThatStopsReading();
     void frameLinesOnlyWhenAsked_data();
     void frameLinesOnlyWhenAsked();
     void restartWhileConnected();
@@ -504,6 +506,62 @@ void TestConnectSerial::heldUpEventLoopKeepsSplitFrame()
     QThread::msleep(3 * ConnectSerial::kIncompleteFrameTimeoutMs);
     QTRY_COMPARE(f.framesOf(0x0B), 1);
     QVERIFY(!f.link.isAssemblingFrame());
+}
+
+void TestConnectSerial::floodFromDeviceThatStopsReading()
+{
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
+    // Thousands of serial-number queries will reach it at the end; it need
+    // not answer them.
+    device.faults().withholdCommand = true;
+    device.faults().withheldCommand = 0x14;
+    LinkFixture f(m_database.get());
+    f.link.startDetectDeviceTimer();
+    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(waitForFrame(device, 0x14, 0x08));
+
+    static QStringList lines;
+    lines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { lines << message; });
+    const auto dropLines = [] { return lines.filter(QStringLiteral("write buffer full")).size(); };
+
+    // The device stops reading and floods connect replies; each one makes
+    // the link ask for the serial number again. Once the terminal's own
+    // buffer is full, the queries wait in the port until the bound.
+    device.setReading(false);
+    const QByteArray batch
+        = deviceFrameBytes(0x00, ConnectFamily::replyPayload(device)).repeated(200);
+    const qint64 bound = ConnectSerial::kMaxPendingWriteBytes;
+    qint64 mostWaiting = 0;
+    int batchesAfterFull = 0;
+    for (int round = 0; round < 400 && batchesAfterFull < 20 && mostWaiting <= bound; ++round) {
+        const int before = f.framesOf(0x00);
+        if (!device.writeRaw(batch)
+            || !QTest::qWaitFor([&] { return f.framesOf(0x00) == before + 200; })) {
+            break;
+        }
+        mostWaiting = qMax(mostWaiting, f.port.bytesToWrite());
+        if (dropLines() > 0)
+            ++batchesAfterFull;
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY2(mostWaiting <= bound, qPrintable(QStringLiteral("%1 bytes waiting").arg(mostWaiting)));
+    QVERIFY(mostWaiting > bound / 2);
+    QCOMPARE(batchesAfterFull, 20);
+    QCOMPARE(dropLines(), 1);
+    QVERIFY(f.gimbal.isConnect());
+
+    // Once the device reads again, the buffer drains and the link's queries
+    // go out again.
+    device.setReading(true);
+    QTRY_COMPARE_WITH_TIMEOUT(f.port.bytesToWrite(), qint64(0), 5000);
+    QVERIFY(f.deviceHasReceivedAll(device));
+    device.clearReceivedFrames();
+    QVERIFY(device.writeRaw(deviceFrameBytes(0x00, ConnectFamily::replyPayload(device))));
+    QVERIFY(waitForFrame(device, 0x14, 0x08));
 }
 
 void TestConnectSerial::frameLinesOnlyWhenAsked_data()

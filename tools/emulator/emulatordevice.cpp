@@ -122,6 +122,11 @@ bool EmulatorDevice::writeRaw(const QByteArray &bytes)
     return m_terminal->write(bytes);
 }
 
+void EmulatorDevice::setReading(bool reading)
+{
+    m_terminal->setReading(reading);
+}
+
 void EmulatorDevice::queueWrite(QByteArray bytes)
 {
     if (!m_terminal->isOpen())

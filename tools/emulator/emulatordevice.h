@@ -64,6 +64,10 @@ public:
     void logIgnored(const EmulatorFrame &frame, const char *reason);
     QList<EmulatorFrame> ignoredFrames() const { return m_ignored; }
 
+    // A device that stops reading what the application sends, and one that
+    // starts again (taking everything that waited).
+    void setReading(bool reading);
+
 signals:
     void frameReceived(const EmulatorFrame &frame);
     void pluggedInChanged(bool pluggedIn);

@@ -66,8 +66,18 @@ bool PseudoTerminal::open(const QString &linkPath)
     m_linkPath = linkPath;
 
     m_notifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    m_notifier->setEnabled(m_reading);
     connect(m_notifier, &QSocketNotifier::activated, this, &PseudoTerminal::readMaster);
     return true;
+}
+
+void PseudoTerminal::setReading(bool reading)
+{
+    m_reading = reading;
+    if (m_notifier)
+        m_notifier->setEnabled(reading);
+    if (reading && m_master >= 0)
+        readMaster();
 }
 
 void PseudoTerminal::close()

@@ -36,6 +36,12 @@ public:
     // the write fails.
     bool write(const QByteArray &bytes);
 
+    // While not reading, what the application writes stays in the terminal
+    // (and, once that is full, in the application): a device that has
+    // stopped listening. Reading again takes everything that waited.
+    void setReading(bool reading);
+    bool isReading() const { return m_reading; }
+
 signals:
     void bytesReceived(const QByteArray &bytes);
 
@@ -46,6 +52,7 @@ private:
     int m_master = -1;
     int m_slave = -1;
     QSocketNotifier *m_notifier = nullptr;
+    bool m_reading = true;
     QString m_slavePath;
     QString m_linkPath;
     QString m_error;
