@@ -1,5 +1,5 @@
 # The HTTP client of the firmware upgrade with the update server's records.
-# Included by CMakeLists.txt once orv_upgrade exists.
+# Included by CMakeLists.txt after orv_upgrade is defined.
 set(ORV_UPGRADE_NETWORK_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/orvnetworkmanager.h
     ${CMAKE_CURRENT_LIST_DIR}/orvnetworkmanager.cpp

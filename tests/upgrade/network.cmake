@@ -11,11 +11,8 @@ orv_add_qt_test(tst_orvnetworkmanager
     LIBS orv_upgrade orv_test_support Qt5::Network
     LABELS upgrade network)
 
-# The client in the program's object graph, which the application library
-# builds once the link, protocol and database libraries are there.
-if(TARGET orv_app)
-    orv_add_qt_test(tst_orvnetworkcontroller
-        SOURCES tst_orvnetworkcontroller.cpp
-        LIBS orv_app orv_test_support orv_emulator orv_orvfile Qt5::Network
-        LABELS upgrade network)
-endif()
+# The client in the program's object graph.
+orv_add_qt_test(tst_orvnetworkcontroller
+    SOURCES tst_orvnetworkcontroller.cpp
+    LIBS orv_app orv_test_support orv_emulator orv_orvfile Qt5::Network
+    LABELS upgrade network)
