@@ -137,7 +137,9 @@ void BM_PacedUpgrade(benchmark::State &state)
         state.SkipWithError("the file was refused");
         return;
     }
+    // The rate over every iteration: all bytes written in all the time taken.
     double seconds = 0;
+    int upgrades = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -145,10 +147,12 @@ void BM_PacedUpgrade(benchmark::State &state)
             state.SkipWithError("the upgrade failed");
             return;
         }
-        seconds = double(clock.nsecsElapsed()) * 1e-9;
-        state.SetIterationTime(seconds);
+        const double elapsed = double(clock.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+        ++upgrades;
     }
-    const double rate = imageBytes / seconds;
+    const double rate = double(imageBytes) * upgrades / seconds;
     state.counters["image_bytes_per_s"] = rate;
     state.counters["of_best_case"] = rate / kBestCaseBytesPerSecond;
 }
