@@ -1,14 +1,19 @@
 #include "databasefixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
+
+#include <unistd.h>
 
 // Production records while the file is held by another program or cannot be
 // opened: the window waits only briefly, nothing is lost, the records reach
@@ -28,6 +33,7 @@ private slots:
     void tablesMissedAtALockedStartAreMadeLater();
     void failureIsAnnouncedOncePerCause();
     void unopenableFileKeepsTheRecordsUntilItOpens();
+    void readOnlyFileIsAnnounced();
 
 private:
     QStringList productionRows();
@@ -234,6 +240,76 @@ void TestDatabaseUnavailable::unopenableFileKeepsTheRecordsUntilItOpens()
         QCOMPARE(rows, (QStringList{"CF84H7792", "DK79N5095"}));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+void TestDatabaseUnavailable::readOnlyFileIsAnnounced()
+{
+    // Root writes a read-only file all the same, so as root this case runs
+    // itself again as a user who cannot, in a home that user can read.
+    const QByteArray givenHome = qgetenv("ORV_TEST_READONLY_HOME");
+    m_fixture.reset();
+    std::unique_ptr<QTemporaryDir> scratch;
+    QString home = QString::fromLocal8Bit(givenHome);
+    if (home.isEmpty()) {
+        scratch = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                  + QStringLiteral("/orv-readonly-XXXXXX"));
+        QVERIFY(scratch->isValid());
+        home = scratch->path();
+        {
+            ScopedHome scopedHome(home);
+            DatabaseBarcode database;
+            QVERIFY(database.updateDeviceVersion("CF84H7792", "V1.0.0", "Ka420"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
+        const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup
+                                            | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(home + QStringLiteral("/KessarDatabase.db"), readable));
+        QVERIFY(QFile::setPermissions(home, readable | QFile::ExeOwner | QFile::ExeGroup
+                                                | QFile::ExeOther));
+    }
+    if (geteuid() == 0) {
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty())
+            QSKIP("running as root without setpriv: no user for whom the file is read-only");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORV_TEST_READONLY_HOME"), home);
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(home);
+        child.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"),
+                              QCoreApplication::applicationFilePath(),
+                              QStringLiteral("readOnlyFileIsAnnounced")});
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        QVERIFY2(output.contains("PASS   : TestDatabaseUnavailable::readOnlyFileIsAnnounced()"),
+                 output.constData());
+        return;
+    }
+
+    ScopedHome scopedHome(home);
+    {
+        DatabaseBarcode database;
+        QSignalSpy failures(&database, &DatabaseBarcode::writeFailed);
+        for (int connect = 0; connect < 3; ++connect)
+            QVERIFY(!database.updateDeviceVersion("DK79N5095", "V1.0.0", "RK-M5"));
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(failures.at(0).at(0).toString(), home + QStringLiteral("/KessarDatabase.db"));
+        QVERIFY2(failures.at(0).at(1).toString().contains(QStringLiteral("readonly")),
+                 qPrintable(failures.at(0).at(1).toString()));
+        QCOMPARE(database.pendingProductionCount(), 1);
+        // What is stored can still be read.
+        QSignalSpy rows(&database, &DatabaseBarcode::returnProductionBeans);
+        QVERIFY(database.selectProductionQueryRule({}, {}, false));
+        QCOMPARE(rows.count(), 1);
+        QCOMPARE(rows.at(0).at(0).value<QList<ProductionBean>>().size(), 1);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
+    if (scratch)
+        QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_GUILESS_MAIN(TestDatabaseUnavailable)
