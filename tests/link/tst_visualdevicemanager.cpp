@@ -2,6 +2,7 @@
 // signals that announce it, what it leaves alone, and that it never touches
 // the serial port.
 
+#include "pseudoterminal.h"
 #include "signalrecorder.h"
 
 #include "link/orvgimbal.h"
@@ -11,12 +12,8 @@
 #include <QMetaProperty>
 #include <QSerialPort>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,45 +61,6 @@ QVariantMap snapshot(const QObject &object)
         values[meta->property(i).name()] = meta->property(i).read(&object);
     return values;
 }
-
-// A pseudo-terminal whose far end the test reads without blocking.
-class PseudoTerminal
-{
-public:
-    PseudoTerminal()
-    {
-        m_master = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (m_master >= 0 && grantpt(m_master) == 0 && unlockpt(m_master) == 0)
-            m_slavePath = QString::fromLocal8Bit(ptsname(m_master));
-    }
-    ~PseudoTerminal()
-    {
-        if (m_master >= 0)
-            ::close(m_master);
-    }
-    PseudoTerminal(const PseudoTerminal &) = delete;
-    PseudoTerminal &operator=(const PseudoTerminal &) = delete;
-
-    QString slavePath() const { return m_slavePath; }
-
-    // Everything the port has written so far.
-    QByteArray drain() const
-    {
-        QByteArray bytes;
-        char buffer[256];
-        for (;;) {
-            const ssize_t got = ::read(m_master, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            bytes.append(buffer, int(got));
-        }
-        return bytes;
-    }
-
-private:
-    int m_master = -1;
-    QString m_slavePath;
-};
 
 } // namespace
 
@@ -224,11 +182,16 @@ void TestVisualDeviceManager::noSerialTraffic()
 {
     QFETCH(bool, open);
 
+    QTemporaryDir dir;
     PseudoTerminal terminal;
+    QByteArray received;
+    QObject::connect(&terminal, &PseudoTerminal::bytesReceived,
+                     [&received](const QByteArray &bytes) { received += bytes; });
     QSerialPort port;
     if (open) {
-        QVERIFY(!terminal.slavePath().isEmpty());
-        port.setPortName(terminal.slavePath());
+        QVERIFY2(terminal.open(dir.filePath(QStringLiteral("dev"))),
+                 qPrintable(terminal.errorString()));
+        port.setPortName(terminal.linkPath());
         QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
     }
     OrvGimbal gimbal;
@@ -236,15 +199,19 @@ void TestVisualDeviceManager::noSerialTraffic()
 
     manager.connectWithVisualDevice();
     manager.connectWithVisualDevice();
-    // Let any queued write reach the terminal before looking.
-    QCoreApplication::processEvents();
 
     QCOMPARE(port.isOpen(), open);
     QCOMPARE(port.bytesToWrite(), qint64(0));
     QCOMPARE(port.error(), QSerialPort::NoError);
-    if (open)
-        QCOMPARE(terminal.drain(), QByteArray());
     QVERIFY(gimbal.isConnect());
+    if (open) {
+        // A byte of our own goes out after anything the simulation wrote;
+        // once it has arrived, nothing else came before it.
+        const QByteArray marker("\x7e", 1);
+        QCOMPARE(port.write(marker), qint64(1));
+        QTRY_VERIFY(received.endsWith(marker));
+        QCOMPARE(received, marker);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVisualDeviceManager)
