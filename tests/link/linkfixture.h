@@ -15,28 +15,34 @@
 #include <QStringList>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 // The system's port lister, counting how often the link asks it. Every
 // detection and watch tick asks once, so a grown count is the proof that
-// ticks have passed.
+// ticks have passed. `beforeListing`, when set, runs at each request, inside
+// the link's tick.
 class CountingPortLister : public SerialPortLister
 {
 public:
-    explicit CountingPortLister(int *count)
+    CountingPortLister(int *count, std::function<void()> *beforeListing)
         : m_count(count)
+        , m_beforeListing(beforeListing)
     {
     }
 
     QList<SerialPortIdentity> availablePorts() const override
     {
         ++*m_count;
+        if (*m_beforeListing)
+            (*m_beforeListing)();
         return m_system.availablePorts();
     }
 
 private:
     SystemSerialPortLister m_system;
     int *m_count;
+    std::function<void()> *m_beforeListing;
 };
 
 // The objects the application controller wires together for the serial link:
@@ -54,12 +60,14 @@ struct LinkFixture {
     OrvGimbal gimbal;
     QSerialPort port;
     int listings = 0;
+    std::function<void()> beforeListing;
     ConnectSerial link;
     QStringList signalsSeen;
     QList<QPair<quint8, quint8>> framesSeen;
 
     explicit LinkFixture(DatabaseBarcode *database)
-        : link(&port, &gimbal, database, std::make_unique<CountingPortLister>(&listings))
+        : link(&port, &gimbal, database,
+               std::make_unique<CountingPortLister>(&listings, &beforeListing))
     {
         auto record = [this](const char *name) {
             return [this, name] { signalsSeen << QLatin1String(name); };

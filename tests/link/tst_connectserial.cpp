@@ -96,6 +96,7 @@ private slots:
     void frameLinesOnlyWhenAsked_data();
     void frameLinesOnlyWhenAsked();
     void restartWhileConnected();
+    void oldPortErrorSparesNewPort();
     void staysConnectedWhileIdle();
     void permissionDeniedIsSignalled();
 
@@ -629,6 +630,36 @@ void TestConnectSerial::restartWhileConnected()
     QVERIFY(f.waitForTicks(3));
     QVERIFY(f.gimbal.isConnect());
     QCOMPARE(countFrames(device, 0x00, 0x00), 0);
+}
+
+void TestConnectSerial::oldPortErrorSparesNewPort()
+{
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
+    LinkFixture f(m_database.get());
+    f.link.startDetectDeviceTimer();
+    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+
+    // The search starts again. The old port's read error is still on its way
+    // when the next detection tick opens the port anew: its queued reaction
+    // must leave the new port alone.
+    f.link.startDetectDeviceTimer();
+    QSignalSpy closes(&f.port, &QIODevice::aboutToClose);
+    bool errorSent = false;
+    f.beforeListing = [&] {
+        if (errorSent)
+            return;
+        errorSent = true;
+        emit f.port.errorOccurred(QSerialPort::ReadError);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(errorSent);
+    QVERIFY(waitForFrame(device, 0x14, 0x08));
+    QVERIFY(f.waitForTicks(2));
+    QVERIFY(f.gimbal.isConnect());
+    QVERIFY(f.port.isOpen());
+    QCOMPARE(closes.size(), 0);
 }
 
 void TestConnectSerial::staysConnectedWhileIdle()
