@@ -1,5 +1,7 @@
 #include "engineering/monitorreport.h"
 
+#include "protocol/byteorder.h"
+
 #include <QByteArray>
 
 #include <cstring>
@@ -13,14 +15,9 @@ u16 readU16(const u8 *p)
     return u16(p[0] | p[1] << 8);
 }
 
-u32 readU32(const u8 *p)
-{
-    return u32(p[0]) | u32(p[1]) << 8 | u32(p[2]) << 16 | u32(p[3]) << 24;
-}
-
 float readFloat(const u8 *p)
 {
-    const u32 bits = readU32(p);
+    const u32 bits = uint32FromBytes(p);
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -73,7 +70,7 @@ bool decode(const u8 *payload, int length, Imu_Monitor_Typedef *report)
         return false;
     Imu_Monitor_Typedef r;
     r.param_profile = payload[Offset::ParamProfile];
-    r.param_version = readU32(payload + Offset::ParamVersion);
+    r.param_version = uint32FromBytes(payload + Offset::ParamVersion);
     r.temperature = qint16(readU16(payload + Offset::Temperature));
     readFloats(payload + Offset::Acc, &r.acc);
     readFloats(payload + Offset::Gyro, &r.gyro);

@@ -3,6 +3,7 @@
 #include "dialogs/dialogs.h"
 #include "engineering/focusguardword.h"
 #include "link/orvgimbal.h"
+#include "protocol/byteorder.h"
 #include "protocol/framebuilder.h"
 #include "protocol/serialnumber.h"
 #include "protocol/utils.h"
@@ -31,14 +32,6 @@ constexpr u16 kSerialReplyLength = 7;
 // A date byte of 100 or more would take three digits and shift every later
 // field; such a reply carries no number.
 constexpr u8 kFirstThreeDigitByte = 100;
-
-// Writers of the device model: assign, then always announce.
-template <typename T>
-void assignAndEmit(OrvGimbal *gimbal, T &member, const T &value, void (OrvGimbal::*notify)())
-{
-    member = value;
-    emit(gimbal->*notify)();
-}
 
 } // namespace
 
@@ -177,10 +170,8 @@ void ParametersManager::receiveFocusReply(const Camera_Cmd_Message_Typedef &msg)
         // A short reply counts its missing bytes as zero.
         u8 record[Cmd_15_Ffw_Func3_Decode_Size];
         Cmd_15_Ffw_Func3_Decode(&msg, record);
-        const quint32 raw = quint32(record[1]) | quint32(record[2]) << 8
-            | quint32(record[3]) << 16 | quint32(record[4]) << 24;
-        assignAndEmit(m_gimbal, m_gimbal->m_ffwControlData, int32_t(raw),
-                      &OrvGimbal::ffwControlDataChanged);
+        m_gimbal->assign(&OrvGimbal::m_ffwControlData, &OrvGimbal::ffwControlDataChanged,
+                         int32_t(uint32FromBytes(&record[1])));
         break;
     }
     case kFuncSpeed:
@@ -217,17 +208,17 @@ void ParametersManager::receiveFocusState(const Camera_Cmd_Message_Typedef &msg)
     m_focusInformation = info;
 
     OrvGimbal *g = m_gimbal;
-    assignAndEmit(g, g->m_focusVersion, uchar(info.version), &OrvGimbal::focusVersionChanged);
-    assignAndEmit(g, g->m_focusSpeed, uchar(info.speed), &OrvGimbal::focusSpeedChanged);
-    assignAndEmit(g, g->m_focusSmooth, uchar(info.smooth), &OrvGimbal::focusSmoothChanged);
-    assignAndEmit(g, g->m_focusStrokeCaliState, info.strokeCaliState == 1,
-                  &OrvGimbal::focusStrokeCaliStateChanged);
-    assignAndEmit(g, g->m_focus_AB_CaliState, info.abCaliState == 1,
-                  &OrvGimbal::focus_AB_CaliStateChanged);
-    assignAndEmit(g, g->m_focusBatPercent, uchar(info.batPercent),
-                  &OrvGimbal::focusBatPercentChanged);
-    assignAndEmit(g, g->m_focusErrorCode, uchar(info.errorCode),
-                  &OrvGimbal::focusErrorCodeChanged);
+    g->assign(&OrvGimbal::m_focusVersion, &OrvGimbal::focusVersionChanged, uchar(info.version));
+    g->assign(&OrvGimbal::m_focusSpeed, &OrvGimbal::focusSpeedChanged, uchar(info.speed));
+    g->assign(&OrvGimbal::m_focusSmooth, &OrvGimbal::focusSmoothChanged, uchar(info.smooth));
+    g->assign(&OrvGimbal::m_focusStrokeCaliState, &OrvGimbal::focusStrokeCaliStateChanged,
+              info.strokeCaliState == 1);
+    g->assign(&OrvGimbal::m_focus_AB_CaliState, &OrvGimbal::focus_AB_CaliStateChanged,
+              info.abCaliState == 1);
+    g->assign(&OrvGimbal::m_focusBatPercent, &OrvGimbal::focusBatPercentChanged,
+              uchar(info.batPercent));
+    g->assign(&OrvGimbal::m_focusErrorCode, &OrvGimbal::focusErrorCodeChanged,
+              uchar(info.errorCode));
 }
 
 void ParametersManager::receiveFocusSerialNumber(const Camera_Cmd_Message_Typedef &msg)
@@ -245,6 +236,5 @@ void ParametersManager::receiveFocusSerialNumber(const Camera_Cmd_Message_Typede
     const QString serialNumber = snNumberFromDigitString(digits);
     if (!serialNumberSatisfiesRule(serialNumber))
         return;
-    assignAndEmit(m_gimbal, m_gimbal->m_focusSNNumber, serialNumber,
-                  &OrvGimbal::focusSNNumberChanged);
+    m_gimbal->assign(&OrvGimbal::m_focusSNNumber, &OrvGimbal::focusSNNumberChanged, serialNumber);
 }
