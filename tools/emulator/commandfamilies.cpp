@@ -5,6 +5,7 @@
 #include "calibrationfamily.h"
 #include "connectfamily.h"
 #include "emulatordevice.h"
+#include "focusmotorfamily.h"
 #include "monitorfamily.h"
 #include "parametergroupfamily.h"
 #include "serialnumberfamily.h"
@@ -20,4 +21,5 @@ void installCommandFamilies(EmulatorDevice &device)
     device.addCommandFamily(std::make_unique<CalibrationFamily>(device));
     device.addCommandFamily(std::make_unique<ParameterGroupFamily>());
     device.addCommandFamily(std::make_unique<AgeingTestFamily>());
+    device.addCommandFamily(std::make_unique<FocusMotorFamily>(device));
 }
