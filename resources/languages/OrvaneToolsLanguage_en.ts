@@ -427,6 +427,338 @@ OrvAssistant --set-setting %1=https://...</translation>
         <source>Not illegal,Please regain!</source>
         <translation>illegal,please regain!</translation>
     </message>
+    <message>
+        <source>参数页</source>
+        <translation>Parameter Page</translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation>Parameter Version</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation>Ccu-Power</translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation>Gcu-Power</translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Rol平衡度</source>
+        <translation>Rol-Balance</translation>
+    </message>
+    <message>
+        <source>Yaw平衡度</source>
+        <translation>Yaw-Balance</translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation>IMU if OK</translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation>Acc Cali</translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation>Gyro Cali</translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation>Motor Enable</translation>
+    </message>
+    <message>
+        <source>Roll跟随使能</source>
+        <translation>Roll-Follow</translation>
+    </message>
+    <message>
+        <source>Pitch跟随使能</source>
+        <translation>Pitch-Follow</translation>
+    </message>
+    <message>
+        <source>Yaw跟随使能</source>
+        <translation>Yaw-Follow</translation>
+    </message>
+    <message>
+        <source>flash是否OK</source>
+        <translation>Flash if OK</translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation>Sport Mode</translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation>Inception Mode</translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation>Axis</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>陀螺仪</source>
+        <translation>Gyro</translation>
+    </message>
+    <message>
+        <source>加速度零偏</source>
+        <translation>Acc Bias</translation>
+    </message>
+    <message>
+        <source>陀螺仪零偏</source>
+        <translation>Gyro Bias</translation>
+    </message>
+    <message>
+        <source>欧拉角</source>
+        <translation>Euler</translation>
+    </message>
+    <message>
+        <source>机械角</source>
+        <translation>Mechanical</translation>
+    </message>
+    <message>
+        <source>电机力矩</source>
+        <translation>Motor torque</translation>
+    </message>
+    <message>
+        <source>摇杆值</source>
+        <translation>Joystick Value</translation>
+    </message>
+    <message>
+        <source>IMU Monitor使能</source>
+        <translation>IMU Monitor Enable</translation>
+    </message>
+    <message>
+        <source>IMU Monitor关闭</source>
+        <translation>IMU Monitor Close</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save Parameter</translation>
+    </message>
+    <message>
+        <source>查询所有参数</source>
+        <translation>Query all parameters</translation>
+    </message>
+    <message>
+        <source>设置第一组参数</source>
+        <translation>First parameter</translation>
+    </message>
+    <message>
+        <source>设置第二组参数</source>
+        <translation>Second parameter</translation>
+    </message>
+    <message>
+        <source>设置第三组参数</source>
+        <translation>Third parameter</translation>
+    </message>
+    <message>
+        <source>设置第4组参数</source>
+        <translation>Fourth parameter</translation>
+    </message>
+    <message>
+        <source>恢复当前组默认参数</source>
+        <translation>Restore current parameters</translation>
+    </message>
+    <message>
+        <source>所有参数恢复默认</source>
+        <translation>Restore factory defaults</translation>
+    </message>
+    <message>
+        <source>加速度校准-单面</source>
+        <translation>Acc Cali-Single</translation>
+    </message>
+    <message>
+        <source>加速度校准-六面</source>
+        <translation>Acc Cali-Six</translation>
+    </message>
+    <message>
+        <source>电角度yaw校准</source>
+        <translation>Yaw Cali</translation>
+    </message>
+    <message>
+        <source>电角度roll校准</source>
+        <translation>Roll Cali</translation>
+    </message>
+    <message>
+        <source>电角度pitch校准</source>
+        <translation>Pitch Cali</translation>
+    </message>
+    <message>
+        <source>机械角yaw校准</source>
+        <translation>Yaw Cali</translation>
+    </message>
+    <message>
+        <source>机械角roll校准</source>
+        <translation>Roll Cali</translation>
+    </message>
+    <message>
+        <source>机械角pitch校准</source>
+        <translation>Pitch Cali</translation>
+    </message>
+    <message>
+        <source>yaw电机自检</source>
+        <translation>Yaw Self-Check</translation>
+    </message>
+    <message>
+        <source>roll电机自检</source>
+        <translation>Roll Self-Check</translation>
+    </message>
+    <message>
+        <source>pitch电机自检</source>
+        <translation>Pitch Self-Check</translation>
+    </message>
+    <message>
+        <source>开始老化测试</source>
+        <translation>Start Aging Test</translation>
+    </message>
+    <message>
+        <source>写入产品追溯码</source>
+        <translation>Write Serial Number</translation>
+    </message>
+    <message>
+        <source>读取产品追溯码</source>
+        <translation>Read Serial Number</translation>
+    </message>
+    <message>
+        <source>参数调试</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>云台校准</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>选择参数成功</source>
+        <translation>Select Parameter Success</translation>
+    </message>
+    <message>
+        <source>恢复当前参数成功</source>
+        <translation>Restore parameter success</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置成功</source>
+        <translation>Restore Factory Success</translation>
+    </message>
+    <message>
+        <source>电机开关成功</source>
+        <translation>Motor Open Success</translation>
+    </message>
+    <message>
+        <source>电角度校准成功</source>
+        <translation>Electric Calibration Success</translation>
+    </message>
+    <message>
+        <source>机械角校准成功</source>
+        <translation>Mechanical Calibration Success</translation>
+    </message>
+    <message>
+        <source>加速度单面校准成功</source>
+        <translation>Acc Calibration-Single Success</translation>
+    </message>
+    <message>
+        <source>加速度六面校准成功</source>
+        <translation>Acc Calibration-Six Success</translation>
+    </message>
+    <message>
+        <source>陀螺仪校准成功</source>
+        <translation>Gyro Calibration Success</translation>
+    </message>
+    <message>
+        <source>错误模式</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>常规模式</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>睡眠</source>
+        <translation>Sleep</translation>
+    </message>
+    <message>
+        <source>归中</source>
+        <translation>Centering</translation>
+    </message>
+    <message>
+        <source>共轴</source>
+        <translation>Coaxial</translation>
+    </message>
+    <message>
+        <source>参数自整定</source>
+        <translation>Param Self-Adjust</translation>
+    </message>
+    <message>
+        <source>体感</source>
+        <translation>Somatosensory</translation>
+    </message>
+    <message>
+        <source>简单延时摄影</source>
+        <translation>Simplify Time-lapse</translation>
+    </message>
+    <message>
+        <source>高级延时摄影</source>
+        <translation>Advance Time-lapse</translation>
+    </message>
+    <message>
+        <source>六面校准</source>
+        <translation>Six Calibration</translation>
+    </message>
+    <message>
+        <source>急速跟随</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>自检模式</source>
+        <translation>Self-Check</translation>
+    </message>
+    <message>
+        <source>未知模式</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>正向偏大</source>
+        <translation>C.W. overload</translation>
+    </message>
+    <message>
+        <source>反向偏大</source>
+        <translation>C.C.W. overload</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OrvGimbal</name>
@@ -492,6 +824,36 @@ OrvAssistant --set-setting %1=https://...</translation>
     <message>
         <source>记录窗口的密码尚未设置。请管理员在终端运行 &quot;OrvAssistant --set-secret records-password&quot; 设置密码。</source>
         <translation>The records window has no password yet. An administrator sets one by running &quot;OrvAssistant --set-secret records-password&quot; in a terminal.</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersManager</name>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Focus Mode Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The focus motor&apos;s guard word is not set, or is not a hexadecimal number of up to four digits. Set &quot;%1&quot; (for instance 0x1234) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SerialDate</name>
+    <message>
+        <source>The computer&apos;s clock says %1. A serial number can only be written in the years %2 to %3: set the clock and write it again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -422,6 +422,338 @@ OrvAssistant --set-setting %1=https://...</translation>
         <source>Not illegal,Please regain!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>参数页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rol平衡度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yaw平衡度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll跟随使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pitch跟随使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yaw跟随使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flash是否OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度零偏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪零偏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>欧拉角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机械角</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机力矩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摇杆值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU Monitor使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU Monitor关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查询所有参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置第一组参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置第二组参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置第三组参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置第4组参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复当前组默认参数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有参数恢复默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准-单面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准-六面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电角度yaw校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电角度roll校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电角度pitch校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机械角yaw校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机械角roll校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机械角pitch校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yaw电机自检</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>roll电机自检</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pitch电机自检</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始老化测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入产品追溯码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取产品追溯码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云台校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择参数成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复当前参数成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复出厂设置成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机开关成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电角度校准成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机械角校准成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度单面校准成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度六面校准成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪校准成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>常规模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>睡眠</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>归中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共轴</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数自整定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>体感</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>简单延时摄影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级延时摄影</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>六面校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>急速跟随</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自检模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正向偏大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反向偏大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>已校准</translation>
+    </message>
+    <message>
+        <source>Not Calibrated</source>
+        <translation>未校准</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Copy Success!</source>
+        <translation>复制成功！</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
 </context>
 <context>
     <name>OrvGimbal</name>
@@ -471,6 +803,36 @@ OrvAssistant --set-setting %1=https://...</translation>
     <message>
         <source>Could not write the records database %1: %2. The record is kept and written again later.</source>
         <translation>无法写入记录数据库 %1：%2。记录已保留，稍后会再次写入。</translation>
+    </message>
+</context>
+<context>
+    <name>ParametersManager</name>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Calibration Success!</source>
+        <translation>校准成功！</translation>
+    </message>
+    <message>
+        <source>Setup Success!</source>
+        <translation>设置成功！</translation>
+    </message>
+    <message>
+        <source>Enter Focus Mode Success!</source>
+        <translation>进入跟焦器测试模式成功！</translation>
+    </message>
+    <message>
+        <source>The focus motor&apos;s guard word is not set, or is not a hexadecimal number of up to four digits. Set &quot;%1&quot; (for instance 0x1234) and try again.</source>
+        <translation>跟焦器的保护字未设置，或不是最多四位的十六进制数。请设置“%1”（例如 0x1234）后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>SerialDate</name>
+    <message>
+        <source>The computer&apos;s clock says %1. A serial number can only be written in the years %2 to %3: set the clock and write it again.</source>
+        <translation>电脑时钟显示 %1。产品追溯码只能在 %2 至 %3 年之间写入：请校正时钟后再写入。</translation>
     </message>
 </context>
 </TS>

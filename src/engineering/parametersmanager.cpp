@@ -59,8 +59,9 @@ void ParametersManager::sendGuarded(Camera_Cmd_Encoder encode, u8 function)
     quint16 word = 0;
     if (!FocusGuardWord::read(&word)) {
         showBoxOnce(tr("Message"),
-                    tr("The focus motor's guard word is not set or is not four hexadecimal "
-                       "digits. Set \"%1\" (for instance 0x1234) and try again.")
+                    tr("The focus motor's guard word is not set, or is not a hexadecimal "
+                       "number of up to four digits. Set \"%1\" (for instance 0x1234) and "
+                       "try again.")
                         .arg(FocusGuardWord::settingKey()));
         return;
     }
