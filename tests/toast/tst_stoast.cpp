@@ -213,19 +213,28 @@ void TestSToast::everyMessageShowsWhole_data()
     struct Message {
         const char *context;
         const char *source;
+        bool grows;
     };
     const Message messages[] = {
-        { "main", "Only Normal Mode can Entering!" },
-        { "OrvNetworkManager", "Network Error!" },
+        { "main", "Only Normal Mode can Entering!", false },
+        { "OrvNetworkManager", "Network Error!", false },
+        { "GimbalController",
+          "Could not write the records database %1: %2. The record is kept and written again "
+          "later.",
+          true },
     };
     for (const char *language : { "en", "ja_JP", "zh_CN", "zh_HK", "zh_TW" }) {
         QTranslator translator;
         QVERIFY(translator.load(
             QStringLiteral(":/languages/OrvaneToolsLanguage_%1.qm").arg(QLatin1String(language))));
         for (const Message &message : messages) {
-            const QString text = translator.translate(message.context, message.source);
+            QString text = translator.translate(message.context, message.source);
             QVERIFY2(!text.isEmpty(), message.source);
-            QTest::addRow("%s %s", language, message.source) << text << false;
+            if (text.contains(QLatin1String("%2"))) {
+                text = text.arg(QStringLiteral("/home/line-7/OrvaneTools/records.db"),
+                                QStringLiteral("attempt to write a readonly database"));
+            }
+            QTest::addRow("%s %.30s", language, message.source) << text << message.grows;
         }
     }
     QTest::newRow("console") << QStringLiteral("请确认输入的数据是16进制") << false;
