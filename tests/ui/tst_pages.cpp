@@ -273,7 +273,7 @@ void TestPages::deviceTypeShapesThePages()
 
 void TestPages::boardVersionUpdatesOnlyItsRow()
 {
-    setDeviceType(16);
+    setDeviceType(kMakerGimbalType);
     setLink(true, true);
     QQuickItem *grid = itemIn("upgradeInfoContent", "hardwareRectGrid");
     QVERIFY(grid);
@@ -334,7 +334,7 @@ void TestPages::infoLabelsStayInTheirCells()
     QFETCH(QString, fileVersion);
     QFETCH(bool, cutShort);
 
-    setDeviceType(16);
+    setDeviceType(kMakerGimbalType);
     setLink(true, true);
     m_gimbal->setVersion(QStringLiteral("V1.2.67"));
     m_gimbal->setLoadFirmwareVersion(fileVersion);
@@ -437,7 +437,7 @@ void TestPages::downloadPercentText()
     TrickleServer server(total);
     QVERIFY(server.listen());
     OrvConfig::setValue(QString::fromLatin1(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
-    setDeviceType(16);
+    setDeviceType(kMakerGimbalType);
     setLink(true, true);
     OrvNetworkManager *network = gimbalController()->networkManager();
     QCOMPARE(text("downloadProgressText"), QStringLiteral("0%"));

@@ -219,7 +219,7 @@ void TestFirmwareFile::smallestGimbalFile()
     for (int i = 512; i < 2560; ++i)
         file[i] = char(i);
 
-    ParseRig rig(16, 0x01);
+    ParseRig rig(kMakerGimbalType, 0x01);
     rig.worker.networkFirmware(file);
     QCOMPARE(rig.acceptedFlags, QList<bool> { true });
     QCOMPARE(rig.verdicts, QStringList { QStringLiteral("fw_dev") });
@@ -314,7 +314,7 @@ void TestFirmwareFile::presenceAndNeed()
     QFETCH(uint, blocks);
     QFETCH(QStringList, versions);
 
-    ParseRig rig(16, quint8(deviceMask));
+    ParseRig rig(kMakerGimbalType, quint8(deviceMask));
     rig.worker.networkFirmware(file);
     QCOMPARE(rig.acceptedFlags, QList<bool> { true });
     QCOMPARE(int(rig.worker.fileFWInformation().fileExistMask), fileMask);
@@ -333,7 +333,7 @@ void TestFirmwareFile::focusMotorReadsDescriptorZeroOnly()
     file[256 + 16] = 1;
     putU32(&file, 256 + 17, 0xFFFFFFF0u);
 
-    ParseRig rig(18, 0x01);
+    ParseRig rig(kFocusMotorDeviceType, 0x01);
     rig.worker.networkFirmware(file);
     QCOMPARE(rig.acceptedFlags, QList<bool> { true });
     QCOMPARE(rig.worker.upgradeInfo().needUpgrade_times, 16u);
@@ -350,7 +350,7 @@ void TestFirmwareFile::focusMotorReadsDescriptorZeroOnly()
 
 void TestFirmwareFile::nothingSurvivesIntoTheNextFile()
 {
-    ParseRig rig(16);
+    ParseRig rig(kMakerGimbalType);
     rig.worker.networkFirmware(fileOf({ 0, 1, 2 }));
     QCOMPARE(rig.worker.upgradeInfo().needUpgrade_times, 24u);
 
@@ -399,7 +399,7 @@ void TestFirmwareFile::guiModeSelectsTypes()
 
     const u8 saved = guiMode;
     guiMode = u8(mode);
-    ParseRig rig(16);
+    ParseRig rig(kMakerGimbalType);
     rig.worker.networkFirmware(fileOf({ 0 }, type));
     guiMode = saved;
     QCOMPARE(rig.verdicts, QStringList { verdict });
@@ -407,7 +407,7 @@ void TestFirmwareFile::guiModeSelectsTypes()
 
 void TestFirmwareFile::loadFromDiskStoresFolder()
 {
-    ParseRig rig(16);
+    ParseRig rig(kMakerGimbalType);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ka420.orv"));
     QFile file(path);

@@ -14,6 +14,7 @@
 
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
+#include "protocol/devicetable.h"
 #include "toast/stoast.h"
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -123,7 +124,7 @@ void TestOrvNetworkController::failedDownloadShowsTheToast()
     QVERIFY(server.listen());
     OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpdateServerUrl), server.baseUrl());
     GimbalController controller;
-    controller.orvGimbal()->m_deviceType = 16;
+    controller.orvGimbal()->m_deviceType = kMakerGimbalType;
     QSignalSpy failed(controller.networkManager(), &OrvNetworkManager::downloadError);
 
     controller.networkManager()->downloadDeviceFirmware();
@@ -141,7 +142,7 @@ void TestOrvNetworkController::missingSettingIsExplained()
     // No update server configured: the Ka420's download cannot start, and
     // the box says which setting to set and how.
     GimbalController controller;
-    controller.orvGimbal()->m_deviceType = 16;
+    controller.orvGimbal()->m_deviceType = kMakerGimbalType;
     QSignalSpy failed(controller.networkManager(), &OrvNetworkManager::downloadError);
     QSignalSpy toasts(controller.networkManager(), &OrvNetworkManager::toastRequested);
     DialogScript dialogs;
@@ -166,7 +167,7 @@ void TestOrvNetworkController::qmlViewShowsTheFirmwareLog()
                                           {"title":"First","version":"V2.0.0"}])"));
 
     GimbalController controller;
-    controller.orvGimbal()->m_deviceType = 18;
+    controller.orvGimbal()->m_deviceType = kFocusMotorDeviceType;
     QQmlEngine engine;
     engine.rootContext()->setContextProperty(QStringLiteral("client"),
                                              controller.networkManager());
@@ -207,7 +208,7 @@ void TestOrvNetworkController::onlineFirmwareUpgradesTheDevice()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("ttyUSB0"));
     device.identity().workingMode = 1;
-    device.identity().deviceType = 16;
+    device.identity().deviceType = kMakerGimbalType;
     EmulatedBootloader *bootloader = EmulatedBootloader::of(device);
     QVERIFY(bootloader);
     // Every board is there; the package brings two of them.
@@ -217,7 +218,7 @@ void TestOrvNetworkController::onlineFirmwareUpgradesTheDevice()
 
     OrvPackage package;
     package.type = QStringLiteral("fw_use");
-    package.deviceCode = QStringLiteral("1010");
+    package.deviceCode = firmwareCodeOf(kMakerGimbalType);
     package.date = QStringLiteral("20261219000000");
     package.packageVersion = 1002068;
     QByteArray images[2];

@@ -400,7 +400,7 @@ void TestUpgradeManager::upgradeFromLocalFile()
 
 void TestUpgradeManager::upgradeFromDownloadedBytes()
 {
-    ManagerRig rig(16);
+    ManagerRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndShowPage());
     const OrvPackage package = packageOf({ { 2, 1 }, { 6, 1 } }, QStringLiteral("fw_dev"),
                                          firmwareCodeOf(kMakerGimbalType));
@@ -444,7 +444,7 @@ void TestUpgradeManager::refusedFileTakesBackStart()
     QFETCH(QByteArray, refused);
     QFETCH(QString, message);
 
-    ManagerRig rig(16);
+    ManagerRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndShowPage());
     rig.manager.receiveFirmwareBytes(buildOrvFile(packageOf(
         { { 0, 1 }, { 3, 1 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType))));
@@ -483,7 +483,7 @@ void TestUpgradeManager::refusedFileTakesBackStart()
 
 void TestUpgradeManager::refusalDuringUpgradeKeepsItsFile()
 {
-    ManagerRig rig(16);
+    ManagerRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndShowPage());
     rig.manager.receiveFirmwareBytes(buildOrvFile(
         packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), firmwareCodeOf(kMakerGimbalType))));
@@ -534,7 +534,7 @@ void TestUpgradeManager::failureGivesTheButtonsBack()
     QFETCH(QString, message);
 
     OrvConfig::setValue(SerialBootloaderWoker::kBlockRejectLimitKey, 4);
-    ManagerRig rig(16);
+    ManagerRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndShowPage());
     BootloaderFaults &faults = rig.bootloader->faults;
     if (fault == QLatin1String("finishTwice")) {

@@ -5,6 +5,7 @@
 
 #include "upgraderig.h"
 
+#include "protocol/devicetable.h"
 #include "upgrade/bootloadercommands.h"
 
 #include <QLoggingCategory>
@@ -324,7 +325,7 @@ void TestUpgradeWorker::faults()
     QFETCH(QString, message);
     QFETCH(int, maxBlockCommands);
 
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     rig.worker.setBlockRejectLimit(4);
     QVERIFY(rig.connectAndGetInfo());
     const QList<ImageSize> boards { { 0, 1 }, { 1, 2 } };
@@ -399,7 +400,7 @@ void TestUpgradeWorker::quickRepliesAreAnswers()
     QFETCH(int, delayMs);
     constexpr int kRuns = 200;
 
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     rig.bootloader->setReplyDelayMs(delayMs);
     rig.runDeviceOnItsOwnThread();
     QVERIFY(rig.connectAndGetInfo());
@@ -434,7 +435,7 @@ void TestUpgradeWorker::quickRepliesAreAnswers()
 
 void TestUpgradeWorker::secondStartWritesEverythingAgain()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     const QList<ImageSize> boards { { 2, 1 }, { 4, 1 } };
     QVERIFY(rig.load(packageOf(boards, QStringLiteral("fw_use"), QStringLiteral("1010"))));
@@ -450,7 +451,7 @@ void TestUpgradeWorker::secondStartWritesEverythingAgain()
 
 void TestUpgradeWorker::idleEventDoesNotStopTheUpgrade()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     QVERIFY(rig.load(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
     bool idleSent = false;
@@ -468,7 +469,7 @@ void TestUpgradeWorker::idleEventDoesNotStopTheUpgrade()
 
 void TestUpgradeWorker::strayRepliesWhileIdleAreIgnored()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
     QTRY_COMPARE(rig.bootloader->modeSwitches().size(), 1);
@@ -492,7 +493,7 @@ void TestUpgradeWorker::strayRepliesWhileIdleAreIgnored()
 
 void TestUpgradeWorker::startWithoutFile()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     rig.clearRecords();
     QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
@@ -505,7 +506,7 @@ void TestUpgradeWorker::startWithoutFile()
 
 void TestUpgradeWorker::startWithClosedPort()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
     rig.link.cancelDetectDeviceTimer();
@@ -519,7 +520,7 @@ void TestUpgradeWorker::startWithClosedPort()
 
 void TestUpgradeWorker::loadingDuringUpgradeIsRefused()
 {
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     QVERIFY(rig.load(packageOf({ { 0, 2 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
     const QByteArray other =
@@ -582,7 +583,7 @@ void TestUpgradeWorker::refusedFileSwitchesModeOnly()
     QFETCH(QString, message);
     QFETCH(QByteArray, modeSwitch);
 
-    UpgradeRig rig(16);
+    UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
     rig.clearRecords();
     QList<QByteArray> built;
@@ -617,7 +618,7 @@ void TestUpgradeWorker::refusedFileSwitchesModeOnly()
 
 void TestUpgradeWorker::infoReplyFillsBoards()
 {
-    UpgradeRig rig(16, 0x5F);
+    UpgradeRig rig(kMakerGimbalType, 0x5F);
     QVERIFY(rig.connectAndGetInfo());
     QCOMPARE(rig.commands(BOOT_SUB_GET_INFO).first().wire, QByteArray::fromHex("aabb0001000110"));
     const GimbalInformation &info = rig.worker.gimbalInformation();
