@@ -374,11 +374,21 @@ void TestUpgradeWorker::faults()
     QCOMPARE(rig.finalReport()->text, message);
     QCOMPARE(rig.finalReport()->value, 0u);
     QVERIFY(rig.commands(BOOT_SUB_ALL_BOARDS).isEmpty());
-    // Nothing more happens after the failure, also when a late reply comes.
+    // Nothing more happens after the failure: no time-out is left to fire,
+    // and a late reply, once the link has delivered it, moves nothing.
+    const QTimer *replyTimer = rig.worker.findChild<QTimer *>();
+    QVERIFY(replyTimer);
+    QVERIFY(!replyTimer->isActive());
     const int reportsAtFailure = rig.reports.size();
-    QTest::qWait(3 * rig.worker.replyTimeoutMs() / 2);
+    const int blocksAtFailure = rig.commands(BOOT_SUB_BLOCK).size();
+    if (rig.device.isPluggedIn()) {
+        const int acks = rig.deliveredReplies(BOOT_SUB_BLOCK);
+        rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BLOCK, 1, true);
+        QVERIFY(UpgradeRig::waitUntil(
+            [&] { return rig.deliveredReplies(BOOT_SUB_BLOCK) > acks; }, UpgradeRig::kConnected));
+    }
     QCOMPARE(rig.reports.size(), reportsAtFailure);
-    QVERIFY(rig.commands(BOOT_SUB_BLOCK).size() <= maxBlockCommands);
+    QCOMPARE(rig.commands(BOOT_SUB_BLOCK).size(), blocksAtFailure);
 }
 
 void TestUpgradeWorker::quickRepliesAreAnswers_data()
@@ -471,14 +481,20 @@ void TestUpgradeWorker::strayRepliesWhileIdleAreIgnored()
 {
     UpgradeRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndGetInfo());
+    const int connectReplies = rig.deliveredReplies(BOOT_SUB_MODE_SWITCH);
     QVERIFY(rig.load(packageOf({ { 0, 1 } }, QStringLiteral("fw_dev"), QStringLiteral("1010"))));
-    QTRY_COMPARE(rig.bootloader->modeSwitches().size(), 1);
-    QTest::qWait(100);
+    // The mode switch is answered like a connect command; that answer is in
+    // before the strays come.
+    QVERIFY(UpgradeRig::waitUntil(
+        [&] { return rig.deliveredReplies(BOOT_SUB_MODE_SWITCH) > connectReplies; },
+        UpgradeRig::kConnected));
     rig.clearRecords();
+    const int before = rig.deliveredReplies(BOOT_SUB_ALL_BOARDS);
     rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BLOCK, 0, true);
     rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BOARD_FINISH, 0, true);
     rig.bootloader->sendUnsolicitedReply(BOOT_SUB_ALL_BOARDS, 0, true);
-    QTest::qWait(200);
+    QVERIFY(UpgradeRig::waitUntil(
+        [&] { return rig.deliveredReplies(BOOT_SUB_ALL_BOARDS) > before; }, UpgradeRig::kConnected));
     QVERIFY(rig.reports.isEmpty());
     for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
         QVERIFY(rig.commands(function).isEmpty());
@@ -499,9 +515,12 @@ void TestUpgradeWorker::startWithoutFile()
     QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
     QCOMPARE(rig.finalReport()->text, QStringLiteral("Please load the correctly upgrade file !"));
     QCOMPARE(rig.finalReport()->value, 0xFFFFFFFFu);
-    QTest::qWait(100);
-    for (quint8 function = BOOT_SUB_MODE_SWITCH; function <= BOOT_SUB_ALL_BOARDS; ++function)
+    // Only the get-info request of the round trip reaches the device.
+    QVERIFY(rig.roundTrip());
+    QCOMPARE(rig.commands(BOOT_SUB_GET_INFO).size(), 1);
+    for (quint8 function = BOOT_SUB_BLOCK; function <= BOOT_SUB_ALL_BOARDS; ++function)
         QVERIFY(rig.commands(function).isEmpty());
+    QVERIFY(rig.commands(BOOT_SUB_MODE_SWITCH).isEmpty());
 }
 
 void TestUpgradeWorker::startWithClosedPort()
@@ -604,11 +623,8 @@ void TestUpgradeWorker::refusedFileSwitchesModeOnly()
 
     QCOMPARE(rig.startAndWait(), int(UPGRADE_STATE_FAILED));
     QCOMPARE(rig.finalReport()->text, QStringLiteral("Please load the correctly upgrade file !"));
-    // A get-info round trip behind everything: any command sent before it
-    // has reached the device by the time its answer is back.
-    rig.worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
-    QVERIFY(UpgradeRig::waitUntil([&] { return rig.hasReport(UPGRADE_STATE_INFO_RECEIVED); },
-                                  UpgradeRig::kConnected));
+    // Any command sent before the round trip has reached the device.
+    QVERIFY(rig.roundTrip());
     QList<QByteArray> received;
     for (const EmulatorFrame &frame : rig.device.receivedFrames())
         received << frame.wire;

@@ -6,10 +6,10 @@
 // every frame the link parses. Every report of the worker is recorded.
 
 #include "bootloaderemulation.h"
+#include "dialogscript.h"
 #include "emulatorfixture.h"
 #include "orvfilewriter.h"
 
-#include "dialogs/dialogs.h"
 #include "link/connectserial.h"
 #include "link/orvgimbal.h"
 #include "protocol/utils.h"
@@ -17,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMap>
 #include <QSerialPort>
 #include <QTest>
 #include <QThread>
@@ -48,12 +49,15 @@ public:
         : device(emulators.addDevice(QStringLiteral("device")))
         , bootloader(EmulatedBootloader::of(device))
     {
-        OrvDialogs::setResponder([](const OrvDialogs::Request &) { return OrvDialogs::Answer(); });
         device.identity().workingMode = 1;
         device.identity().deviceType = deviceType;
         bootloader->boardMask = boardMask;
         QObject::connect(&link, &ConnectSerial::receiveOneMsg, &worker,
-                         [this](Camera_Cmd_Message_Typedef msg) { worker.receiveMsg(msg); });
+                         [this](Camera_Cmd_Message_Typedef msg) {
+                             if (msg.cmd == 0x00 && msg.len > 0)
+                                 ++m_deliveredReplies[msg.data[0]];
+                             worker.receiveMsg(msg);
+                         });
         QObject::connect(&worker, &SerialBootloaderWoker::update_state_ui_msg, &worker,
                          [this](Upgrade_State state, const QString &text, uint value) {
                              reports.append({ int(state), text, value });
@@ -77,7 +81,6 @@ public:
             m_deviceThread.quit();
             m_deviceThread.wait();
         }
-        OrvDialogs::setResponder({});
     }
 
     // Lets the device answer from a thread of its own, as real hardware
@@ -113,6 +116,20 @@ public:
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
         return true;
+    }
+
+    // Command-0 frames the link has delivered to the worker, by function id
+    // (0 connect, 1 to 4 the boot loader's replies).
+    int deliveredReplies(quint8 function) const { return m_deliveredReplies.value(function); }
+
+    // Asks for the boards and waits for the answer: every command sent
+    // before has reached the device, and every reply sent before it has been
+    // delivered, once this returns true.
+    bool roundTrip()
+    {
+        const int before = deliveredReplies(0x01);
+        worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
+        return waitUntil([&] { return deliveredReplies(0x01) > before; }, kConnected);
     }
 
     // Plugs the device in, lets the link find it and asks for its boards,
@@ -202,6 +219,8 @@ public:
         return frames;
     }
 
+    // No box may open: there is none in an upgrade without its controller.
+    DialogScript dialogs;
     EmulatorFixture emulators;
     EmulatorDevice &device;
     EmulatedBootloader *bootloader;
@@ -214,6 +233,7 @@ public:
     QList<FileVerdict> verdicts;
 
 private:
+    QMap<quint8, int> m_deliveredReplies;
     QThread m_deviceThread;
 };
 
