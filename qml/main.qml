@@ -11,6 +11,9 @@ ApplicationWindow {
     objectName: "rootWindow"
 
     property bool pellorContentVisible: false
+    // The header's login and settings entries are not offered yet; while they
+    // are not, they are not made.
+    readonly property bool accountEntriesShown: false
     property OrvGimbal _orvGimbal: GimbalController.orvGimbal
     property int bottomMar: 10
 
@@ -249,34 +252,40 @@ ApplicationWindow {
                     source: "qrc:/images/Resource/laptop_welcome_connect.png"
                 }
 
-                OrvText {
-                    id: tipsDriver
-                    objectName: "tipsDriver"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 40
-                    visible: GimbalController.getSystemTag() === 2
-                    text: qsTr("NOTICE:First connect need install driver->")
-                    fontPointSize: smallFont
-                    colorText: "#111111"
-                }
+                // The driver notice, only where a driver has to be installed.
+                Loader {
+                    objectName: "driverTipsLoader"
+                    anchors.fill: parent
+                    active: GimbalController.getSystemTag() === 2
+                    sourceComponent: Item {
+                        OrvText {
+                            id: tipsDriver
+                            objectName: "tipsDriver"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 40
+                            text: qsTr("NOTICE:First connect need install driver->")
+                            fontPointSize: smallFont
+                            colorText: "#111111"
+                        }
 
-                OrvText {
-                    id: downloadDriver
-                    objectName: "downloadDriver"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: tipsDriver.bottom
-                    anchors.topMargin: 8
-                    visible: GimbalController.getSystemTag() === 2
-                    text: qsTr("Download Here")
-                    fontPointSize: smallFont
-                    colorText: "#0022EE"
+                        OrvText {
+                            id: downloadDriver
+                            objectName: "downloadDriver"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.top: tipsDriver.bottom
+                            anchors.topMargin: 8
+                            text: qsTr("Download Here")
+                            fontPointSize: smallFont
+                            colorText: "#0022EE"
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onPressed: downloadDriver.colorText = "#800022EE"
-                        onReleased: downloadDriver.colorText = "#0022EE"
-                        onClicked: rootWindow.openConfiguredAddress(rootWindow.driverDownloadKey)
+                            MouseArea {
+                                anchors.fill: parent
+                                onPressed: downloadDriver.colorText = "#800022EE"
+                                onReleased: downloadDriver.colorText = "#0022EE"
+                                onClicked: rootWindow.openConfiguredAddress(rootWindow.driverDownloadKey)
+                            }
+                        }
                     }
                 }
             }
@@ -311,126 +320,130 @@ ApplicationWindow {
             anchors.rightMargin: 20
         }
 
-        Item {
-            id: welcome_user_center
-            objectName: "welcome_user_center"
-            visible: false
-            width: userCenterRow.width
-            height: userCenterRow.height
+        Loader {
+            id: userCenterLoader
             anchors.right: selectLanguageCb.left
             anchors.rightMargin: 30
             anchors.verticalCenter: selectLanguageCb.verticalCenter
+            active: rootWindow.accountEntriesShown
+            sourceComponent: Item {
+                id: welcome_user_center
+                objectName: "welcome_user_center"
+                width: userCenterRow.width
+                height: userCenterRow.height
 
-            Row {
-                id: userCenterRow
-                spacing: 6
+                Row {
+                    id: userCenterRow
+                    spacing: 6
 
-                OrvText {
-                    id: welcomeUserCentertx
-                    objectName: "welcomeUserCentertx"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Login")
-                    fontPointSize: 12
-                    colorText: "black"
-                }
-
-                OrvImage {
-                    width: 30
-                    height: 30
-                    source: "qrc:/images/Resource/user_center.png"
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "transparent"
-                        border.width: 1
-                        border.color: "#555555"
+                    OrvText {
+                        id: welcomeUserCentertx
+                        objectName: "welcomeUserCentertx"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Login")
+                        fontPointSize: 12
+                        colorText: "black"
                     }
 
-                    Rectangle {
-                        id: hoverRect
-                        objectName: "hoverRect"
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "#1A111111"
-                        visible: false
+                    OrvImage {
+                        width: 30
+                        height: 30
+                        source: "qrc:/images/Resource/user_center.png"
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 1
+                            border.color: "#555555"
+                        }
+
+                        Rectangle {
+                            id: hoverRect
+                            objectName: "hoverRect"
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "#1A111111"
+                                    }
                     }
                 }
-            }
 
-            MouseArea {
-                id: userCenterArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: welcomeUserCentertx.colorText = "#888888"
-                onReleased: welcomeUserCentertx.colorText = "black"
-                onEntered: hoverRect.visible = true
-                onExited: hoverRect.visible = false
-                onClicked: {
-                    GimbalController.toastMessage("正在建设中...")
-                    userCenterArea.exited()
+                MouseArea {
+                    id: userCenterArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: welcomeUserCentertx.colorText = "#888888"
+                    onReleased: welcomeUserCentertx.colorText = "black"
+                    onEntered: hoverRect.visible = true
+                    onExited: hoverRect.visible = false
+                    onClicked: {
+                        GimbalController.toastMessage("正在建设中...")
+                        userCenterArea.exited()
+                    }
                 }
             }
         }
 
-        Item {
-            id: welcome_setting
-            objectName: "welcome_setting"
-            visible: false
-            width: settingRow.width
-            height: settingRow.height
-            anchors.right: welcome_user_center.left
+        Loader {
+            id: settingLoader
+            anchors.right: userCenterLoader.left
             anchors.rightMargin: 30
             anchors.verticalCenter: selectLanguageCb.verticalCenter
+            active: rootWindow.accountEntriesShown
+            sourceComponent: Item {
+                id: welcome_setting
+                objectName: "welcome_setting"
+                width: settingRow.width
+                height: settingRow.height
 
-            Row {
-                id: settingRow
-                spacing: 6
+                Row {
+                    id: settingRow
+                    spacing: 6
 
-                OrvText {
-                    id: welcomeSettingstx
-                    objectName: "welcomeSettingstx"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Settings")
-                    fontPointSize: 12
-                    colorText: "black"
-                }
-
-                OrvImage {
-                    width: 30
-                    height: 30
-                    source: "qrc:/images/Resource/app_settings.png"
-
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "transparent"
-                        border.width: 1
-                        border.color: "#555555"
+                    OrvText {
+                        id: welcomeSettingstx
+                        objectName: "welcomeSettingstx"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Settings")
+                        fontPointSize: 12
+                        colorText: "black"
                     }
 
-                    Rectangle {
-                        id: hoverSettingRect
-                        objectName: "hoverSettingRect"
-                        anchors.fill: parent
-                        radius: width / 2
-                        color: "#1A111111"
-                        visible: false
+                    OrvImage {
+                        width: 30
+                        height: 30
+                        source: "qrc:/images/Resource/app_settings.png"
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: 1
+                            border.color: "#555555"
+                        }
+
+                        Rectangle {
+                            id: hoverSettingRect
+                            objectName: "hoverSettingRect"
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "#1A111111"
+                                    }
                     }
                 }
-            }
 
-            MouseArea {
-                id: settingArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onPressed: welcomeSettingstx.colorText = "#888888"
-                onReleased: welcomeSettingstx.colorText = "black"
-                onEntered: hoverSettingRect.visible = true
-                onExited: hoverSettingRect.visible = false
-                onClicked: {
-                    GimbalController.toastMessage("正在建设中...")
-                    settingArea.exited()
+                MouseArea {
+                    id: settingArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onPressed: welcomeSettingstx.colorText = "#888888"
+                    onReleased: welcomeSettingstx.colorText = "black"
+                    onEntered: hoverSettingRect.visible = true
+                    onExited: hoverSettingRect.visible = false
+                    onClicked: {
+                        GimbalController.toastMessage("正在建设中...")
+                        settingArea.exited()
+                    }
                 }
             }
         }
@@ -542,24 +555,28 @@ ApplicationWindow {
             colorText: "#555555"
         }
 
-        OrvText {
-            id: connectStateTx
-            objectName: "connectStateTx"
+        // The connection state, for engineers only.
+        Loader {
+            objectName: "connectStateLoader"
             anchors.right: appVersionNameId.left
             anchors.rightMargin: 30
             anchors.bottom: parent.bottom
             anchors.bottomMargin: rootWindow.bottomMar
-            visible: !GimbalController.isUserAppUI
-            text: GimbalController.orvGimbal.isConnect ? qsTr("Connected") : qsTr("Disconnected")
-            colorText: "#333333"
+            active: !GimbalController.isUserAppUI
+            sourceComponent: OrvText {
+                id: connectStateTx
+                objectName: "connectStateTx"
+                text: GimbalController.orvGimbal.isConnect ? qsTr("Connected") : qsTr("Disconnected")
+                colorText: "#333333"
 
-            MouseArea {
-                anchors.fill: parent
-                onClicked: {
-                    if (rootWindow._orvGimbal.isConnect)
-                        rootWindow._orvGimbal.refreshGimbal()
-                    else
-                        GimbalController.visualManager.connectWithVisualDevice()
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (rootWindow._orvGimbal.isConnect)
+                            rootWindow._orvGimbal.refreshGimbal()
+                        else
+                            GimbalController.visualManager.connectWithVisualDevice()
+                    }
                 }
             }
         }

@@ -114,7 +114,9 @@ void TestMainWindow::initTestCase()
     QVERIFY(m_gimbal);
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId",
-                             "pellorContentRow", "appUpdateDialogId"}) {
+                             "pellorContentRow", "appUpdateDialogId", "connectStateTx",
+                             "tipsDriver", "downloadDriver", "welcome_user_center",
+                             "welcome_setting"}) {
         if (object(name))
             m_madeAtStart << QString::fromLatin1(name);
     }
@@ -175,8 +177,9 @@ void TestMainWindow::loadsWithoutComplaints()
 void TestMainWindow::startMakesOnlyWhatItShows()
 {
     // Without a device the first frame shows the welcome page: the device
-    // pages, the shop row of other builds and the new-version dialog are made
-    // only when first needed.
+    // pages, the new-version dialog and the items of other builds (the shop
+    // row, the connection state, the driver notice, the account entries) are
+    // made only when first needed.
     QCOMPARE(m_madeAtStart, QStringList{QStringLiteral("welcomeConnectContainer")});
 }
 
