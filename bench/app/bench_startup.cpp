@@ -70,6 +70,9 @@ QProcessEnvironment environmentFor(Setting setting, const QString &cacheDir, int
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         environment.remove(QStringLiteral("QT_QUICK_BACKEND"));
     } else {
+        // Without a display: given one, the offscreen platform would also
+        // open it for OpenGL contexts.
+        environment.remove(QStringLiteral("DISPLAY"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
     }
