@@ -6,19 +6,53 @@
 #include <QFileSystemWatcher>
 #include <QSerialPortInfo>
 
+#include <chrono>
+
 namespace {
 
 // Where device nodes of serial ports appear on the platforms we run on.
 const char kDeviceDirectory[] = "/dev";
 
+QList<SerialPortIdentity> listSystemPorts()
+{
+    QList<SerialPortIdentity> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        SerialPortIdentity port;
+        port.portName = info.portName();
+        port.hasVendorIdentifier = info.hasVendorIdentifier();
+        port.vendorIdentifier = info.vendorIdentifier();
+        port.hasProductIdentifier = info.hasProductIdentifier();
+        port.productIdentifier = info.productIdentifier();
+        ports.append(port);
+    }
+    return ports;
+}
+
+qint64 monotonicMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
-SystemSerialPortLister::SystemSerialPortLister()
-    : m_deviceDirectoryWatcher(std::make_unique<QFileSystemWatcher>())
+SystemSerialPortLister::Sources SystemSerialPortLister::systemSources()
 {
-    if (m_deviceDirectoryWatcher->addPath(QLatin1String(kDeviceDirectory))) {
+    return { QLatin1String(kDeviceDirectory), listSystemPorts, monotonicMs };
+}
+
+SystemSerialPortLister::SystemSerialPortLister(Sources sources)
+    : m_sources(std::move(sources))
+    , m_deviceDirectoryWatcher(std::make_unique<QFileSystemWatcher>())
+{
+    if (m_deviceDirectoryWatcher->addPath(m_sources.deviceDirectory)) {
         QObject::connect(m_deviceDirectoryWatcher.get(), &QFileSystemWatcher::directoryChanged,
-                         m_deviceDirectoryWatcher.get(), [this] { m_sinceDeviceChange.start(); });
+                         m_deviceDirectoryWatcher.get(), [this] {
+                             m_deviceChangedAtMs = m_sources.clockMs();
+                             m_deviceChanged = true;
+                             m_changeUnlisted = true;
+                         });
     } else {
         m_deviceDirectoryWatcher.reset();
     }
@@ -28,24 +62,19 @@ SystemSerialPortLister::~SystemSerialPortLister() = default;
 
 QList<SerialPortIdentity> SystemSerialPortLister::systemPorts() const
 {
-    const bool listFresh = m_sinceListed.isValid() && !m_sinceListed.hasExpired(kRefreshMs);
-    const bool devicesSettling = m_sinceDeviceChange.isValid()
-        && !m_sinceDeviceChange.hasExpired(kSettleMs);
-    if (m_deviceDirectoryWatcher && listFresh && !devicesSettling)
+    const qint64 now = m_sources.clockMs();
+    const bool listFresh = m_listed && now - m_listedAtMs <= kRefreshMs;
+    // A change counts until it has settled, and in any case until the system
+    // has been asked once after it, however late that comes.
+    const bool devicesChanged = m_changeUnlisted
+        || (m_deviceChanged && now - m_deviceChangedAtMs <= kSettleMs);
+    if (m_deviceDirectoryWatcher && listFresh && !devicesChanged)
         return m_systemPorts;
 
-    m_systemPorts.clear();
-    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : infos) {
-        SerialPortIdentity port;
-        port.portName = info.portName();
-        port.hasVendorIdentifier = info.hasVendorIdentifier();
-        port.vendorIdentifier = info.vendorIdentifier();
-        port.hasProductIdentifier = info.hasProductIdentifier();
-        port.productIdentifier = info.productIdentifier();
-        m_systemPorts.append(port);
-    }
-    m_sinceListed.start();
+    m_systemPorts = m_sources.systemPorts();
+    m_listedAtMs = now;
+    m_listed = true;
+    m_changeUnlisted = false;
     return m_systemPorts;
 }
 

@@ -2,9 +2,10 @@
 
 #include "link/serialportfilter.h"
 
-#include <QElapsedTimer>
 #include <QList>
+#include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFileSystemWatcher;
@@ -36,16 +37,34 @@ public:
     static constexpr int kSettleMs = 3000;
     static constexpr int kRefreshMs = 10000;
 
-    SystemSerialPortLister();
+    // What the lister watches, asks and times itself by. The system's own
+    // are the default; a test hands in a directory, a list and a clock of
+    // its own.
+    struct Sources {
+        QString deviceDirectory;
+        std::function<QList<SerialPortIdentity>()> systemPorts;
+        std::function<qint64()> clockMs; // monotonic, in milliseconds
+    };
+    static Sources systemSources();
+
+    explicit SystemSerialPortLister(Sources sources = systemSources());
     ~SystemSerialPortLister() override;
 
     QList<SerialPortIdentity> availablePorts() const override;
 
+    // False where the device directory cannot be watched.
+    bool watchesDeviceDirectory() const { return m_deviceDirectoryWatcher != nullptr; }
+
 private:
     QList<SerialPortIdentity> systemPorts() const;
 
+    Sources m_sources;
     std::unique_ptr<QFileSystemWatcher> m_deviceDirectoryWatcher;
     mutable QList<SerialPortIdentity> m_systemPorts;
-    mutable QElapsedTimer m_sinceListed;
-    QElapsedTimer m_sinceDeviceChange;
+    mutable qint64 m_listedAtMs = 0;
+    mutable bool m_listed = false;
+    qint64 m_deviceChangedAtMs = 0;
+    bool m_deviceChanged = false;
+    // A change the system has not been asked about since.
+    mutable bool m_changeUnlisted = false;
 };
