@@ -71,6 +71,10 @@ void QuerySnNumberController::initView()
     connect(ui->lineEdit_input_sn_number, &QLineEdit::returnPressed, this,
             &QuerySnNumberController::onSearchInputCompleted);
 
+    // Labels show what they are given as text, never as markup.
+    ui->label_product_create_date->setTextFormat(Qt::PlainText);
+    ui->output_count_label->setTextFormat(Qt::PlainText);
+
     m_model = new ScanTableModel(nullptr);
     ui->query_tableView->setModel(m_model);
     applyViewSettings();

@@ -87,6 +87,7 @@ void RecordBarcodeController::initView()
     ui->productmodel_comboBox->addItems(m_productNameList);
     ui->distributor_comboBox->addItems(m_distributorNameList);
 
+    ui->product_count->setTextFormat(Qt::PlainText);
     ui->contryReginEdit->setText(m_lastInputs.contryRegin);
     ui->ScannerInput->setText(m_lastInputs.scanner);
     ui->noteEdit->setText(m_lastInputs.note);

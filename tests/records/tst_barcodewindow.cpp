@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QCheckBox>
+#include <QDir>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ private slots:
     void opensOnTheQueryTabWithListsLoaded();
     void tabSwitchReloadsTheLists();
     void closingHidesSavesAndKeepsState();
+    void unwritableSettingsAreReportedOnce();
     void destroyingLeavesTheDatabaseUsable();
     void clearLogEmptiesOnlyTheHistory();
     void captionListsAreFixedAndFresh();
@@ -301,6 +303,28 @@ void TestBarcodeWindow::closingHidesSavesAndKeepsState()
     window.show();
     QCOMPARE(rig.widget<QTabWidget>("tabWidget")->currentIndex(), 2);
     QCOMPARE(rig.widget<QLineEdit>("ScannerInput")->text(), QStringLiteral("Zhao"));
+}
+
+void TestBarcodeWindow::unwritableSettingsAreReportedOnce()
+{
+    // A directory where the settings file should be: every write fails.
+    QVERIFY(QDir().mkdir(QStringLiteral("configs.ini")));
+    RecordsRig rig;
+    BarcodeWindow &window = rig.open();
+    {
+        DialogScript dialogs;
+        dialogs.expectContaining(OrvDialogs::Kind::Information, QStringLiteral("configs.ini"));
+        window.show();
+        window.close();
+        QVERIFY(dialogs.waitUntilDone());
+    }
+    DialogScript dialogs;
+    window.show();
+    window.close();
+    // The report is made after the close returns; let that moment pass.
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.shown().size(), 0);
+    QVERIFY(QDir().rmdir(QStringLiteral("configs.ini")));
 }
 
 void TestBarcodeWindow::destroyingLeavesTheDatabaseUsable()
