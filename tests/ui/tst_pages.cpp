@@ -372,6 +372,21 @@ void TestPages::infoLabelsStayInTheirCells()
     }
     QCOMPARE(checked, 6);
 
+    // The version panels' titles stay inside their panels too.
+    for (const char *panel : { "hardwareRect", "softwareRect", "fileVersionRect" }) {
+        QQuickItem *box = itemIn("upgradeInfoContent", panel);
+        QQuickItem *title = itemIn("upgradeInfoContent",
+                                   qPrintable(QLatin1String(panel) + QLatin1String("Title")));
+        QVERIFY2(box && title, panel);
+        const QRectF inBox = title->mapRectToItem(box, title->boundingRect());
+        QVERIFY2(inBox.left() >= 0 && inBox.right() <= box->width(),
+                 qPrintable(QStringLiteral("%1 \"%2\" spans %3..%4 of %5")
+                                .arg(QLatin1String(panel), text(title))
+                                .arg(inBox.left())
+                                .arg(inBox.right())
+                                .arg(box->width())));
+    }
+
     // Pointing at a label cut short shows its whole text.
     if (cutShort) {
         QQuickItem *label = item("loadFirmwareVersionInfoName");
