@@ -2,7 +2,9 @@
 // - time from the terminal's appearance to isConnect (goal: 250 ms),
 // - time from its disappearance to the reset of the device model (600 ms),
 // - CPU used while searching with no device and while connected and idle,
-//   in percent of one core (goal: under 1 %).
+//   in percent of one core (goal: under 1 %): the application's share. The
+//   emulated device runs on a thread of its own, whose CPU time is taken out
+//   of the process's and reported beside it.
 // Run through tests/support/run-isolated.sh (scripts/run-bench.sh does), so
 // the records database lands in a private HOME.
 
@@ -24,12 +26,21 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <memory>
 
 namespace {
 
-// The link with its neighbours, and one emulated gimbal declared to it.
+double cpuSecondsOf(clockid_t clock)
+{
+    timespec spent {};
+    clock_gettime(clock, &spent);
+    return spent.tv_sec + spent.tv_nsec / 1e9;
+}
+
+// The link with its neighbours on this thread, and one emulated gimbal
+// declared to it, on a thread of its own like a device on its own hardware.
 struct LinkBench {
     QTemporaryDir dir;
     QString path = QDir(dir.path()).filePath(QStringLiteral("ka420"));
@@ -38,13 +49,55 @@ struct LinkBench {
     QSerialPort port;
     DatabaseBarcode database;
     std::unique_ptr<ConnectSerial> link;
-    EmulatorDevice device;
+    QThread deviceThread;
+    EmulatorDevice *device = new EmulatorDevice;
 
     LinkBench()
     {
         qputenv(kExtraSerialPortsVariable, (path + QStringLiteral("=04D9:B534")).toLocal8Bit());
+        device->moveToThread(&deviceThread);
+        deviceThread.start();
         link = std::make_unique<ConnectSerial>(&port, &gimbal, &database);
         link->startDetectDeviceTimer();
+    }
+
+    ~LinkBench() { shutDown(); }
+
+    // Pulls the device out and ends its thread; called before the
+    // application object goes away.
+    void shutDown()
+    {
+        if (!device)
+            return;
+        unplug();
+        deviceThread.quit();
+        deviceThread.wait();
+        delete device; // its thread has ended: nothing else touches it
+        device = nullptr;
+    }
+
+    // Runs `work` on the device's thread and waits for it.
+    template<typename Work>
+    void onDevice(Work work)
+    {
+        QMetaObject::invokeMethod(device, work, Qt::BlockingQueuedConnection);
+    }
+
+    void plugIn()
+    {
+        onDevice([this] { device->plugIn(path); });
+    }
+
+    void unplug()
+    {
+        onDevice([this] { device->unplug(); });
+    }
+
+    double deviceCpuSeconds()
+    {
+        double seconds = 0;
+        onDevice([&seconds] { seconds = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID); });
+        return seconds;
     }
 };
 
@@ -70,19 +123,11 @@ bool runUntil(Predicate done, int timeoutMs = 5000)
     return true;
 }
 
-double cpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
-        + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 void BM_FoundAfterPlugIn(benchmark::State &state)
 {
     LinkBench &b = bench();
     for (auto _ : state) {
-        b.device.unplug();
+        b.unplug();
         if (!runUntil([&] { return !b.gimbal.isConnect() && b.link->isDetecting(); })) {
             state.SkipWithError("the link did not drop the device");
             break;
@@ -91,7 +136,7 @@ void BM_FoundAfterPlugIn(benchmark::State &state)
         QThread::msleep(quint64(std::rand() % ConnectSerial::kDetectionIntervalMs));
         QElapsedTimer clock;
         clock.start();
-        b.device.plugIn(b.path);
+        b.plugIn();
         if (!runUntil([&] { return b.gimbal.isConnect(); })) {
             state.SkipWithError("the device was not found");
             break;
@@ -105,7 +150,7 @@ void BM_LostAfterUnplug(benchmark::State &state)
 {
     LinkBench &b = bench();
     for (auto _ : state) {
-        b.device.plugIn(b.path);
+        b.plugIn();
         if (!runUntil([&] { return b.gimbal.isConnect(); })) {
             state.SkipWithError("the device was not found");
             break;
@@ -113,7 +158,7 @@ void BM_LostAfterUnplug(benchmark::State &state)
         QThread::msleep(quint64(std::rand() % ConnectSerial::kWatchIntervalMs));
         QElapsedTimer clock;
         clock.start();
-        b.device.unplug();
+        b.unplug();
         if (!runUntil([&] { return !b.gimbal.isConnect(); })) {
             state.SkipWithError("the link did not notice the unplug");
             break;
@@ -128,23 +173,31 @@ void measureIdleCpu(benchmark::State &state, bool connected)
 {
     LinkBench &b = bench();
     if (connected) {
-        b.device.plugIn(b.path);
+        b.plugIn();
         runUntil([&] { return b.gimbal.isConnect(); });
     } else {
-        b.device.unplug();
+        b.unplug();
         runUntil([&] { return !b.gimbal.isConnect(); });
     }
-    double percent = 0;
+    double application = 0;
+    double device = 0;
     for (auto _ : state) {
-        const double cpuBefore = cpuSeconds();
+        const double processBefore = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const double deviceBefore = b.deviceCpuSeconds();
         QElapsedTimer clock;
         clock.start();
         runUntil([] { return false; }, 3000);
-        percent = 100.0 * (cpuSeconds() - cpuBefore) / (clock.nsecsElapsed() / 1e9);
+        const double deviceSpent = b.deviceCpuSeconds() - deviceBefore;
+        const double processSpent = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        const double wall = clock.nsecsElapsed() / 1e9;
+        application = 100.0 * (processSpent - deviceSpent) / wall;
+        device = 100.0 * deviceSpent / wall;
     }
     if (connected != b.gimbal.isConnect())
         state.SkipWithError("the link changed state while idle");
-    state.counters["core_percent"] = percent;
+    // The application's share; the emulated device's beside it.
+    state.counters["core_percent"] = application;
+    state.counters["device_core_percent"] = device;
 }
 
 void BM_CpuSearchingWithoutDevice(benchmark::State &state)
@@ -171,6 +224,6 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
-    bench().device.unplug();
+    bench().shutDown();
     return 0;
 }
