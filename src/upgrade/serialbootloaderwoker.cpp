@@ -509,6 +509,11 @@ void SerialBootloaderWoker::awaitReply(AwaitedReply kind)
     m_replyTimer->start(m_activeReplyTimeoutMs > 0 ? m_activeReplyTimeoutMs : replyTimeoutMs());
 }
 
+bool SerialBootloaderWoker::isWaitingForReply() const
+{
+    return m_replyTimer->isActive();
+}
+
 void SerialBootloaderWoker::replyTimedOut()
 {
     if (m_awaited == AwaitedReply::None)

@@ -67,6 +67,8 @@ public:
     const QByteArray &lastPayload() const { return m_lastPayload; }
     // From the start request until success or failure.
     bool isUpgrading() const { return m_upgrading; }
+    // A command is out and its reply time-out runs.
+    bool isWaitingForReply() const;
 
     void load_orvane_file(const QString &path);
     void networkFirmware(const QByteArray &bytes);

@@ -37,6 +37,7 @@ public:
 
     bool canLoadFirmware() const { return m_canLoadFirmware; }
     bool canStartUpgrade() const { return m_canStartUpgrade; }
+    const SerialBootloaderWoker &worker() const { return *m_worker; }
 
     // Each time the upgrade page is shown: loading on, start off, and the
     // boot loader is asked for its boards.

@@ -5,6 +5,7 @@
 // message boxes with the moment they open.
 
 #include "bootloaderemulation.h"
+#include "dialogscript.h"
 #include "emulatorfixture.h"
 #include "orvfilewriter.h"
 
@@ -21,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -126,35 +128,30 @@ QList<int> expectedProgress(int total)
     return values;
 }
 
-// Answers every dialog and records it: message boxes with OK, the file
-// dialog with `fileAnswer` (cancelled when empty).
+// The boxes a case expects, in order and with their answers (any other box
+// fails the case), and what the user saw of each as it opened.
 class DialogRecorder
 {
 public:
     explicit DialogRecorder(const OrvGimbal *gimbal)
         : m_gimbal(gimbal)
     {
-        OrvDialogs::setResponder([this](const OrvDialogs::Request &request) {
+        script.setObserver([this](const OrvDialogs::Request &request) {
             shown.append({ request.kind, request.title, request.text, request.initialText,
                            request.filter, deliveringFrame,
                            m_gimbal ? m_gimbal->version() : QString(),
                            m_gimbal ? m_gimbal->gcuVersionSoft() : QString(),
                            m_gimbal ? m_gimbal->gcuVersionHard() : QString() });
-            OrvDialogs::Answer answer;
-            if (request.kind == OrvDialogs::Kind::OpenFile) {
-                answer.accepted = !fileAnswer.isEmpty();
-                answer.text = fileAnswer;
-            }
-            return answer;
         });
     }
-    // Boxes still waiting to open are answered here, and any that a
-    // later case's event loop would open are answered silently: no box of
-    // this case may reach another case, nor a real dialog block the run.
-    ~DialogRecorder()
+
+    // A message box of the upgrade page, answered with OK.
+    void expectBox(const QString &text) { script.expect(OrvDialogs::Kind::Information, text); }
+    // The file dialog, answered with `path` (cancelled when empty).
+    void expectFileDialog(const QString &path)
     {
-        QCoreApplication::processEvents();
-        OrvDialogs::setResponder([](const OrvDialogs::Request &) { return OrvDialogs::Answer(); });
+        script.expect(OrvDialogs::Kind::OpenFile, QString(),
+                      path.isEmpty() ? DialogScript::cancelled() : DialogScript::accepted(path));
     }
 
     QList<ShownDialog> boxes() const
@@ -167,8 +164,8 @@ public:
         return result;
     }
 
+    DialogScript script;
     QList<ShownDialog> shown;
-    QString fileAnswer;
     bool deliveringFrame = false;
 
 private:
@@ -197,7 +194,11 @@ public:
         QObject::connect(&link, &ConnectSerial::receiveOneMsg, &manager,
                          &UpgradeManager::receiveNormalCmd);
         QObject::connect(&link, &ConnectSerial::receiveOneMsg, &manager,
-                         [this](Camera_Cmd_Message_Typedef) { dialogs.deliveringFrame = false; });
+                         [this](Camera_Cmd_Message_Typedef msg) {
+                             dialogs.deliveringFrame = false;
+                             if (msg.cmd == 0x00 && msg.len > 0)
+                                 ++m_deliveredReplies[msg.data[0]];
+                         });
         QObject::connect(&gimbal, &OrvGimbal::upgradeProgressValueChanged, &manager,
                          [this](int value) { progress << value; });
     }
@@ -219,10 +220,11 @@ public:
         return reported;
     }
 
-    bool waitForBoxes(int count, int timeoutMs = kFinished)
-    {
-        return QTest::qWaitFor([&] { return dialogs.boxes().size() >= count; }, timeoutMs);
-    }
+    // Waits until every expected box has been shown.
+    bool waitForBoxes(int timeoutMs = kFinished) { return dialogs.script.waitUntilDone(timeoutMs); }
+
+    // Boot-loader replies the link has delivered, by function id.
+    int deliveredReplies(quint8 function) const { return m_deliveredReplies.value(function); }
 
     int blockCommands() const
     {
@@ -242,6 +244,9 @@ public:
     ConnectSerial link { &port, &gimbal, nullptr };
     UpgradeManager manager { &port, &gimbal };
     QList<int> progress;
+
+private:
+    QMap<quint8, int> m_deliveredReplies;
 };
 
 } // namespace
@@ -353,7 +358,7 @@ void TestUpgradeManager::upgradeFromLocalFile()
     file.write(buildOrvFile(package));
     file.close();
 
-    rig.dialogs.fileAnswer = path;
+    rig.dialogs.expectFileDialog(path);
     rig.manager.loadFirmware();
     QCOMPARE(rig.dialogs.shown.size(), 1);
     const ShownDialog &dialog = rig.dialogs.shown.first();
@@ -373,10 +378,11 @@ void TestUpgradeManager::upgradeFromLocalFile()
     if (focus)
         QCOMPARE(rig.gimbal.imuVersionFile(), kNoBoard);
 
+    rig.dialogs.expectBox(QStringLiteral("Upgrade Success!"));
     rig.manager.startUpgrade();
     QCOMPARE(rig.manager.canStartUpgrade(), false);
     QCOMPARE(rig.manager.canLoadFirmware(), false);
-    QVERIFY(rig.waitForBoxes(1));
+    QVERIFY(rig.waitForBoxes());
     const ShownDialog box = rig.dialogs.boxes().first();
     QCOMPARE(box.title, QStringLiteral("Message"));
     QCOMPARE(box.text, QStringLiteral("Upgrade Success!"));
@@ -415,9 +421,9 @@ void TestUpgradeManager::upgradeFromDownloadedBytes()
     // Downloaded firmware has no folder to remember.
     QVERIFY(!OrvConfig::contains(SerialBootloaderWoker::kFirmwarePathKey));
 
+    rig.dialogs.expectBox(QStringLiteral("Upgrade Success!"));
     rig.manager.startUpgrade();
-    QVERIFY(rig.waitForBoxes(1));
-    QCOMPARE(rig.dialogs.boxes().first().text, QStringLiteral("Upgrade Success!"));
+    QVERIFY(rig.waitForBoxes());
     QCOMPARE(rig.progress, expectedProgress(16));
     QCOMPARE(rig.bootloader->image(2), patternImage(1, 2));
     QCOMPARE(rig.bootloader->image(6), patternImage(1, 6));
@@ -458,9 +464,11 @@ void TestUpgradeManager::refusedFileTakesBackStart()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(refused);
         file.close();
-        rig.dialogs.fileAnswer = path;
+        rig.dialogs.expectFileDialog(path);
+        rig.dialogs.expectBox(message);
         rig.manager.loadFirmware();
     } else {
+        rig.dialogs.expectBox(message);
         rig.manager.receiveFirmwareBytes(refused);
     }
 
@@ -474,10 +482,9 @@ void TestUpgradeManager::refusedFileTakesBackStart()
     QCOMPARE(rig.gimbal.loadFirmwareDate(), kNoFile);
     QCOMPARE(rig.gimbal.fileExistTag(), uchar(0));
 
-    QVERIFY(rig.waitForBoxes(1, 2000));
+    QVERIFY(rig.waitForBoxes(2000));
     const ShownDialog box = rig.dialogs.boxes().first();
     QCOMPARE(box.title, QStringLiteral("Error"));
-    QCOMPARE(box.text, message);
     QCOMPARE(rig.dialogs.boxes().size(), 1);
 }
 
@@ -501,13 +508,13 @@ void TestUpgradeManager::refusalDuringUpgradeKeepsItsFile()
                      });
     const QStringList loadedVersions = boardTexts(rig.gimbal, 'f');
 
+    rig.dialogs.expectBox(kUpgradeRunning);
+    rig.dialogs.expectBox(QStringLiteral("Upgrade Success!"));
     rig.manager.startUpgrade();
-    QVERIFY(rig.waitForBoxes(2));
+    QVERIFY(rig.waitForBoxes());
     QVERIFY(delivered);
     QCOMPARE(fileVersionsDuringUpgrade, loadedVersions);
     QCOMPARE(rig.dialogs.boxes().at(0).title, QStringLiteral("Error"));
-    QCOMPARE(rig.dialogs.boxes().at(0).text, kUpgradeRunning);
-    QCOMPARE(rig.dialogs.boxes().at(1).text, QStringLiteral("Upgrade Success!"));
     QCOMPARE(rig.bootloader->image(0), patternImage(2, 0));
     QVERIFY(rig.bootloader->storedAddresses(1).isEmpty());
     // The upgrade's file stays loaded: Start runs it again.
@@ -556,11 +563,11 @@ void TestUpgradeManager::failureGivesTheButtonsBack()
         rig.port.close();
     }
 
+    rig.dialogs.expectBox(message);
     rig.manager.startUpgrade();
-    QVERIFY(rig.waitForBoxes(1));
+    QVERIFY(rig.waitForBoxes());
     const ShownDialog box = rig.dialogs.boxes().first();
     QCOMPARE(box.title, QStringLiteral("Message"));
-    QCOMPARE(box.text, message);
     QVERIFY(!box.insideFrameDelivery);
     QCOMPARE(rig.manager.canLoadFirmware(), true);
     QCOMPARE(rig.manager.canStartUpgrade(), true);
@@ -568,8 +575,17 @@ void TestUpgradeManager::failureGivesTheButtonsBack()
     QVERIFY(!rig.progress.isEmpty());
     QCOMPARE(rig.progress.last(), 0);
 
-    // One failure, one box: nothing more arrives after it.
-    QTest::qWait(1200);
+    // One failure, one box: no time-out is left to fire, and a late
+    // acknowledgement, once delivered, opens no box (the script fails on
+    // any).
+    QVERIFY(!rig.manager.worker().isWaitingForReply());
+    if (rig.device.isPluggedIn() && fault != QLatin1String("closedPort")) {
+        const int acks = rig.deliveredReplies(BOOT_SUB_BLOCK);
+        rig.bootloader->sendUnsolicitedReply(BOOT_SUB_BLOCK, 1, true);
+        QVERIFY(QTest::qWaitFor([&] { return rig.deliveredReplies(BOOT_SUB_BLOCK) > acks; },
+                                ManagerRig::kConnected));
+        QCoreApplication::processEvents(); // a box would open now, through askLater
+    }
     QCOMPARE(rig.dialogs.boxes().size(), 1);
     QVERIFY(rig.gimbal.version() != formatVersionStr(3004005));
 }
@@ -596,13 +612,15 @@ void TestUpgradeManager::boardReport()
     const bool focus = deviceType == 18;
 
     ManagerRig rig { quint8(deviceType), quint8(mask) };
+    if (missingBox)
+        rig.dialogs.expectBox(QStringLiteral("Several boards are missing"));
     QVERIFY(rig.connectAndShowPage());
     // The box, like every report of a device reply, waits until the frame
     // has been delivered to every receiver.
     const QString hard0 = formatVersionStr(rig.bootloader->hardVersions[0]);
     const QString soft0 = formatVersionStr(rig.bootloader->softVersions[0]);
     if (missingBox) {
-        QVERIFY(rig.waitForBoxes(1, 2000));
+        QVERIFY(rig.waitForBoxes(2000));
         const ShownDialog box = rig.dialogs.boxes().first();
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, QStringLiteral("Several boards are missing"));
@@ -611,7 +629,9 @@ void TestUpgradeManager::boardReport()
         QCOMPARE(box.gcuHardWhileOpen, hard0);
         QCOMPARE(box.gcuSoftWhileOpen, kNoBoard);
     } else {
-        QTest::qWait(200);
+        // The reply has been handled; a box it asked for would open on this
+        // turn of the event loop.
+        QCoreApplication::processEvents();
         QVERIFY(rig.dialogs.boxes().isEmpty());
     }
     QCOMPARE(rig.gimbal.gcuVersionHard(), hard0);
@@ -636,25 +656,27 @@ void TestUpgradeManager::flagsFollowTheReports_data()
     // assignment announces itself, also when the value stays.
     QTest::addColumn<int>("loadSignals");
     QTest::addColumn<int>("startSignals");
+    // The boxes the report opens (an empty text stands for any).
+    QTest::addColumn<QStringList>("boxes");
 
     // "before": new (both off, as during an upgrade), shown (the page was
     // shown), loaded (a file was accepted after that).
-    QTest::newRow("page shown") << "new" << "resetUpgrade" << true << false << 1 << 1;
-    QTest::newRow("page shown again") << "loaded" << "resetUpgrade" << true << false << 1 << 1;
-    QTest::newRow("boards reported while both off") << "new" << "2" << true << false << 1 << 0;
-    QTest::newRow("boards reported with a file") << "loaded" << "2" << true << true << 1 << 0;
-    QTest::newRow("file accepted") << "shown" << "4" << true << true << 0 << 1;
-    QTest::newRow("file accepted while both off") << "new" << "4" << false << true << 0 << 1;
-    QTest::newRow("file refused") << "loaded" << "refused" << true << false << 0 << 1;
-    QTest::newRow("file refused while both off") << "new" << "refused" << false << false << 0 << 1;
-    QTest::newRow("success") << "new" << "11" << true << true << 1 << 1;
-    QTest::newRow("success, both already on") << "loaded" << "11" << true << true << 1 << 1;
-    QTest::newRow("failure") << "new" << "12" << true << true << 1 << 1;
+    QTest::newRow("page shown") << "new" << "resetUpgrade" << true << false << 1 << 1 << QStringList {};
+    QTest::newRow("page shown again") << "loaded" << "resetUpgrade" << true << false << 1 << 1 << QStringList {};
+    QTest::newRow("boards reported while both off") << "new" << "2" << true << false << 1 << 0 << QStringList {};
+    QTest::newRow("boards reported with a file") << "loaded" << "2" << true << true << 1 << 0 << QStringList {};
+    QTest::newRow("file accepted") << "shown" << "4" << true << true << 0 << 1 << QStringList {};
+    QTest::newRow("file accepted while both off") << "new" << "4" << false << true << 0 << 1 << QStringList {};
+    QTest::newRow("file refused") << "loaded" << "refused" << true << false << 0 << 1 << QStringList { kWrongDevice };
+    QTest::newRow("file refused while both off") << "new" << "refused" << false << false << 0 << 1 << QStringList { kWrongDevice };
+    QTest::newRow("success") << "new" << "11" << true << true << 1 << 1 << QStringList { QStringLiteral("Upgrade Success!") };
+    QTest::newRow("success, both already on") << "loaded" << "11" << true << true << 1 << 1 << QStringList { QStringLiteral("Upgrade Success!") };
+    QTest::newRow("failure") << "new" << "12" << true << true << 1 << 1 << QStringList { QString() };
     for (int state : { 0, 1, 3, 5, 6, 7, 8, 9, 10, 13 }) {
         QTest::addRow("state %d while both off", state) << "new" << QString::number(state) << false
-                                                        << false << 0 << 0;
+                                                        << false << 0 << 0 << QStringList();
         QTest::addRow("state %d with a file", state) << "loaded" << QString::number(state) << true
-                                                     << true << 0 << 0;
+                                                     << true << 0 << 0 << QStringList();
     }
 }
 
@@ -666,11 +688,14 @@ void TestUpgradeManager::flagsFollowTheReports()
     QFETCH(bool, canStart);
     QFETCH(int, loadSignals);
     QFETCH(int, startSignals);
+    QFETCH(QStringList, boxes);
 
     // No device: the reports come straight from the worker's signal.
     Utils mirror;
     OrvGimbal gimbal;
     DialogRecorder dialogs(&gimbal);
+    for (const QString &text : boxes)
+        dialogs.expectBox(text);
     QSerialPort port;
     UpgradeManager manager(&port, &gimbal);
     QCOMPARE(manager.canLoadFirmware(), false);
@@ -693,6 +718,7 @@ void TestUpgradeManager::flagsFollowTheReports()
     QCOMPARE(manager.canStartUpgrade(), canStart);
     QCOMPARE(loadChanges.count(), loadSignals);
     QCOMPARE(startChanges.count(), startSignals);
+    QVERIFY(dialogs.script.waitUntilDone(2000));
 }
 
 void TestUpgradeManager::fileDialogRemembersItsFolder()
@@ -712,6 +738,7 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     recordEvents(manager.get());
 
     // Cancelled: nothing is sent and nothing remembered.
+    dialogs.expectFileDialog(QString());
     manager->loadFirmware();
     QCOMPARE(dialogs.shown.last().startFolder, QStringLiteral("."));
     QCOMPARE(events.count(), 0);
@@ -720,13 +747,14 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     // A file in a new folder, even one that cannot be read.
     const QString folder = QDir(m_dir->path()).absoluteFilePath(QStringLiteral("downloads/v3"));
     QVERIFY(QDir().mkpath(folder));
-    dialogs.fileAnswer = folder + QStringLiteral("/missing.orv");
+    const QString missing = folder + QStringLiteral("/missing.orv");
+    dialogs.expectFileDialog(missing);
     manager->loadFirmware();
     QCOMPARE(events.count(), 1);
     QCOMPARE(events.first().first, UPGRADE_EVENT_LOAD_FILE);
-    QCOMPARE(events.first().second, dialogs.fileAnswer);
+    QCOMPARE(events.first().second, missing);
 
-    dialogs.fileAnswer.clear();
+    dialogs.expectFileDialog(QString());
     manager->loadFirmware();
     QCOMPARE(dialogs.shown.last().startFolder, folder);
 
@@ -734,6 +762,7 @@ void TestUpgradeManager::fileDialogRemembersItsFolder()
     manager.reset();
     manager = std::make_unique<UpgradeManager>(&port, &gimbal);
     recordEvents(manager.get());
+    dialogs.expectFileDialog(QString());
     manager->loadFirmware();
     QCOMPARE(dialogs.shown.last().startFolder, folder);
     QCOMPARE(events.size(), 1);
