@@ -43,8 +43,10 @@ private:
 
 namespace {
 
-// Time the fades may take beyond their nominal 300 ms on a loaded machine.
-constexpr int kSlack = 700;
+// Time the fades may take beyond their nominal 300 ms on a loaded machine:
+// the suite runs under the sanitizers with every core busy, so only the
+// lower bounds are tight.
+constexpr int kSlack = 3000;
 constexpr qreal kShown = 0.8;
 
 QtMessageHandler defaultHandler = nullptr;
