@@ -120,6 +120,12 @@ bool DatabaseBarcode::createMissingTables()
             return false;
         }
     }
+    // Statistics let the distinct-value lists skip through their indexes. A
+    // sample of 400 rows per index costs a millisecond or two even on a
+    // million rows; without them (a read-only file) the lists are only slower.
+    if (!query.exec(QStringLiteral("PRAGMA analysis_limit = 400"))
+        || !query.exec(QStringLiteral("ANALYZE")))
+        qCDebug(lcDatabase) << "更新统计信息失败" << query.lastError().text();
     return true;
 }
 

@@ -120,6 +120,29 @@ QStringList indexStatements()
                        " ON RepairDeviceTable(RepairCompletedDateTime)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS RepairDeviceMaterial_Id_R"
                        " ON RepairDeviceMaterial(Id_R, RepairMaterialCompletedTime)"),
+        // The records window reloads the distinct names of these columns on
+        // every tab switch; with an index (and its statistics) each list is
+        // read by skipping from value to value instead of over every row.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS BarcodeScanTable_Seller"
+                       " ON BarcodeScanTable(Seller)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS BarcodeScanTable_Product"
+                       " ON BarcodeScanTable(Product)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS BarcodeScanTable_Distributor"
+                       " ON BarcodeScanTable(Distributor)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS BarcodeScanTable_ContryRegin"
+                       " ON BarcodeScanTable(ContryRegin)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS BarcodeScanTable_Scanner"
+                       " ON BarcodeScanTable(Scanner)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS ProductionSNTable_Product"
+                       " ON ProductionSNTable(Product)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS ProductionSNTable_Version"
+                       " ON ProductionSNTable(Version)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS RepairDeviceTable_RepairProduct"
+                       " ON RepairDeviceTable(RepairProduct)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS RepairDeviceTable_RepairerName"
+                       " ON RepairDeviceTable(RepairerName)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS RepairDeviceTable_RepairCheckerName"
+                       " ON RepairDeviceTable(RepairCheckerName)"),
     };
 }
 

@@ -103,6 +103,7 @@ void TestDatabaseDistinctValues::failedColumnLeavesOnlyItsListEmpty()
     // A file whose repair table lacks the checker column.
     m_fixture->execute("INSERT INTO RepairDeviceTable(SNNumber, RepairProduct, RepairerName,"
                        " RepairCheckerName) VALUES ('A', 'Ka420', 'ann', 'carl')");
+    m_fixture->execute("DROP INDEX RepairDeviceTable_RepairCheckerName");
     m_fixture->execute("ALTER TABLE RepairDeviceTable DROP COLUMN RepairCheckerName");
     TableRepairInfoBean repair;
     int emitted = 0;
