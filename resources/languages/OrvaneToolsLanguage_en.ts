@@ -856,4 +856,42 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>RecordBarcodeController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>Export file type</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>Export file type:</translation>
+    </message>
+    <message>
+        <source>错误！！</source>
+        <translation>Error!!</translation>
+    </message>
+    <message>
+        <source>错误！请填写扫描者或者领货者姓名，再继续操作!</source>
+        <translation>Error! Fill in the registrar's or recipient's name, then continue!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>错误！请填入正确订单号！</source>
+        <translation>Error! Enter a valid order number!</translation>
+    </message>
+</context>
+<context>
+    <name>QuerySnNumberController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>Export file type</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>Export file type:</translation>
+    </message>
+</context>
 </TS>

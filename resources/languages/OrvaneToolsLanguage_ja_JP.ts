@@ -951,4 +951,42 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>コンピューターの時計は %1 です。シリアル番号は %2 年から %3 年の間にのみ書き込めます。時計を合わせてから再度書き込んでください。</translation>
     </message>
 </context>
+<context>
+    <name>RecordBarcodeController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>エクスポート形式</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>エクスポート形式:</translation>
+    </message>
+    <message>
+        <source>错误！！</source>
+        <translation>エラー！！</translation>
+    </message>
+    <message>
+        <source>错误！请填写扫描者或者领货者姓名，再继续操作!</source>
+        <translation>エラー！登録者または受取人の名前を入力してから続けてください!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>错误！请填入正确订单号！</source>
+        <translation>エラー！正しい注文番号を入力してください！</translation>
+    </message>
+</context>
+<context>
+    <name>QuerySnNumberController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>エクスポート形式</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>エクスポート形式:</translation>
+    </message>
+</context>
 </TS>

@@ -29,6 +29,7 @@ private slots:
     void formHasEveryNamedWidget();
     void formSettingsThatBehaviourNeeds();
     void opensOnTheQueryTabWithListsLoaded();
+    void buildingRunsNoTabSwitch();
     void tabSwitchReloadsTheLists();
     void closingHidesSavesAndKeepsState();
     void unwritableSettingsAreReportedOnce();
@@ -260,6 +261,37 @@ void TestBarcodeWindow::opensOnTheQueryTabWithListsLoaded()
     auto *seller = rig.widget<QComboBox>("seller_comboBox");
     QCOMPARE(seller->itemText(seller->count() - 1), QStringLiteral("Novel Shop"));
     QCOMPARE(seller->currentText(), QStringLiteral("Novel Shop"));
+}
+
+namespace {
+
+QStringList *s_debugLines = nullptr;
+
+void collectDebugLine(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    if (s_debugLines)
+        s_debugLines->append(text);
+}
+
+} // namespace
+
+void TestBarcodeWindow::buildingRunsNoTabSwitch()
+{
+    // Setting the start tabs comes before the slots are connected, so the
+    // only slots that run are the three combo-box ones, with their lines.
+    QStringList lines;
+    s_debugLines = &lines;
+    const QtMessageHandler previous = qInstallMessageHandler(collectDebugLine);
+    {
+        RecordsRig rig;
+        rig.open();
+    }
+    qInstallMessageHandler(previous);
+    s_debugLines = nullptr;
+    QVERIFY(lines.filter(QStringLiteral("获取信息")).isEmpty());
+    QVERIFY(!lines.filter(QStringLiteral("当前销售方====")).isEmpty());
+    QVERIFY(!lines.filter(QStringLiteral("当前产品型号====")).isEmpty());
+    QVERIFY(!lines.filter(QStringLiteral("当前客户====")).isEmpty());
 }
 
 void TestBarcodeWindow::tabSwitchReloadsTheLists()
