@@ -2,6 +2,7 @@
 #include "recordsrig.h"
 #include "records/querysnnumbercontroller.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -237,8 +238,9 @@ void TestOutboundQuery::tableIsNumberedRedAndReadOnly()
     store(rig.db, QStringLiteral("AA60A4040"), kNow - 60, QStringLiteral("Vantor"));
     store(rig.db, QStringLiteral("AA60A4041"), kNow, QStringLiteral("Vantor"));
     rig.open();
-    click(rig, "query_condition_pushButton");
     QAbstractItemModel *model = rig.widget<QTableView>("query_tableView")->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    click(rig, "query_condition_pushButton");
     QCOMPARE(model->columnCount(), 10);
     QCOMPARE(model->headerData(9, Qt::Horizontal).toString(), QStringLiteral("备注"));
     QCOMPARE(column(rig.widget<QTableView>("query_tableView"), 0), (QStringList{"1", "2"}));
