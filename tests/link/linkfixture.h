@@ -86,6 +86,17 @@ struct LinkFixture {
                          });
     }
 
+    // Starts the search, plugs the emulated gimbal in at `path` and waits
+    // until the link is connected and has its serial number: the handshake is
+    // over and nothing more is on its way.
+    bool connectTo(EmulatorDevice &device, const QString &path)
+    {
+        link.startDetectDeviceTimer();
+        return device.plugIn(path) && QTest::qWaitFor([this] {
+                   return gimbal.isConnect() && !gimbal.snNumber().isEmpty();
+               });
+    }
+
     // Timers the link has registered with the event loop right now.
     int runningTimers() const
     {

@@ -468,9 +468,7 @@ void TestConnectSerial::incompleteFrameIsDropped()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The device stops in mid-frame and falls silent. Once the longest frame
     // would have arrived, the link gives the dead one up.
@@ -493,9 +491,7 @@ void TestConnectSerial::heldUpEventLoopKeepsSplitFrame()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The rest of the frame comes at once, but the application is busy for
     // longer than the time-out before it looks: the bytes were there in time
@@ -582,10 +578,7 @@ void TestConnectSerial::frameLinesOnlyWhenAsked()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
-    QTRY_VERIFY(!f.gimbal.snNumber().isEmpty());
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     static QStringList lines;
     lines.clear();
@@ -611,9 +604,7 @@ void TestConnectSerial::restartWhileConnected()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // Restarting the search leaves exactly the detection timer: no stale
     // watch tick may close the port the new search opens.
@@ -637,9 +628,7 @@ void TestConnectSerial::oldPortErrorSparesNewPort()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The search starts again. The old port's read error is still on its way
     // when the next detection tick opens the port anew: its queued reaction
@@ -667,9 +656,7 @@ void TestConnectSerial::staysConnectedWhileIdle()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     LinkFixture f(m_database.get());
-    f.link.startDetectDeviceTimer();
-    QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
-    QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
     f.signalsSeen.clear();
 
     // Several watch ticks pass; the pseudo-terminal has no lock file, and the
