@@ -126,6 +126,13 @@ public:
     bool updateRepairPrice(float price, const QString &snNumber, quint32 receivedTime);
     bool selectLastRepairInfoToShow();
     bool removeMaterial(int idM);
+    // The repair tab's save: the record and its materials in one transaction,
+    // so a failed save leaves both as they were. The price stored for the
+    // pair (serial number, received time) is kept; a new record gets 0.
+    bool saveRepairWithMaterials(quint32 receivedTime, quint32 completedTime,
+                                 quint32 workingMinutes, const QStringList &keys,
+                                 const QStringList &values,
+                                 const QList<RepairMaterial> &materials);
 
 signals:
     // A production record could not be written to the file at `filePath`.
@@ -192,4 +199,7 @@ private:
         qint64 idR = -1;
     };
     WrittenRepair m_lastWrittenRepair;
+    // Set while saveRepairWithMaterials holds the transaction that the
+    // material replacement would otherwise open itself.
+    bool m_inRepairSave = false;
 };

@@ -201,7 +201,8 @@ bool DatabaseBarcode::replaceMaterials(qint64 idR, const QList<RepairMaterial> &
 {
     // The old lines go and the new ones come together or not at all: a repair
     // must never be left with half its materials.
-    if (!m_database.transaction()) {
+    const bool ownTransaction = !m_inRepairSave;
+    if (ownTransaction && !m_database.transaction()) {
         qCDebug(lcDatabase) << "开启物料事务失败" << m_database.lastError().text();
         return false;
     }
@@ -211,7 +212,8 @@ bool DatabaseBarcode::replaceMaterials(qint64 idR, const QList<RepairMaterial> &
         query.addBindValue(idR);
         if (!query.exec()) {
             qCDebug(lcDatabase) << "删除之前的物料数据失败了" << query.lastError().text();
-            m_database.rollback();
+            if (ownTransaction)
+                m_database.rollback();
             return false;
         }
     }
@@ -220,16 +222,63 @@ bool DatabaseBarcode::replaceMaterials(qint64 idR, const QList<RepairMaterial> &
         // repair now and gets a new line number.
         if (!addOneMaterialData(material.RepairMaterialName, material.RepairMaterialCount,
                                 material.RepairMaterialPrice, quint32(idR), completedTime)) {
-            m_database.rollback();
+            if (ownTransaction)
+                m_database.rollback();
             return false;
         }
     }
+    if (!ownTransaction)
+        return true;
     if (!m_database.commit()) {
         qCDebug(lcDatabase) << "提交物料失败" << m_database.lastError().text();
         m_database.rollback();
         return false;
     }
     return true;
+}
+
+bool DatabaseBarcode::saveRepairWithMaterials(quint32 receivedTime, quint32 completedTime,
+                                              quint32 workingMinutes, const QStringList &keys,
+                                              const QStringList &values,
+                                              const QList<RepairMaterial> &materials)
+{
+    if (values.isEmpty() || !isUsable("插入到维修表中失败"))
+        return false;
+    if (!m_database.transaction()) {
+        qCDebug(lcDatabase) << "开启维修事务失败" << m_database.lastError().text();
+        return false;
+    }
+    const QString snNumber = values.first();
+    // A repairer's re-save must not wipe the manager's price.
+    float price = 0.0f;
+    bool ok = true;
+    {
+        QSqlQuery query(m_database);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral("SELECT RepairPrice FROM RepairDeviceTable"
+                                     " WHERE SNNumber = ? AND RepairReceivedDateTime = ?"
+                                     " ORDER BY Id_R DESC LIMIT 1"));
+        query.addBindValue(snNumber);
+        query.addBindValue(receivedTime);
+        ok = query.exec();
+        if (!ok)
+            qCDebug(lcDatabase) << "查找数据库中的维修记录是否已存在失败" << query.lastError().text();
+        else if (query.next())
+            price = float(query.value(0).toDouble());
+    }
+    const WrittenRepair before = m_lastWrittenRepair;
+    m_inRepairSave = true;
+    ok = ok
+        && insertRepairCompleteData(receivedTime, completedTime, price, workingMinutes, keys,
+                                    values)
+        && insertRepairMaterialsData(materials, completedTime, snNumber);
+    m_inRepairSave = false;
+    if (ok && m_database.commit())
+        return true;
+    qCDebug(lcDatabase) << "保存维修记录失败，已撤销" << m_database.lastError().text();
+    m_database.rollback();
+    m_lastWrittenRepair = before;
+    return false;
 }
 
 bool DatabaseBarcode::addOneMaterialData(const QString &name, quint32 count, float unitPrice,

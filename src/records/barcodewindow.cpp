@@ -2,6 +2,7 @@
 
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "records/pairgimbalcontroller.h"
 #include "records/querysnnumbercontroller.h"
 #include "records/recordbarcodecontroller.h"
 #include "ui_barcodewindow.h"
@@ -20,6 +21,7 @@ BarcodeWindow::BarcodeWindow(DatabaseBarcode *database, OrvGimbal *gimbal, QSeri
 
     m_recordController = new RecordBarcodeController(ui, m_database, nullptr);
     m_queryController = new QuerySnNumberController(ui, m_database, nullptr);
+    m_pairController = new PairGimbalController(ui, m_database, m_gimbal, nullptr);
 
     connect(m_database, SIGNAL(returnDataBean(QList<ScanDataBean>)), this,
             SLOT(receiveScanDataBeans(QList<ScanDataBean>)));
@@ -39,6 +41,7 @@ BarcodeWindow::~BarcodeWindow()
 {
     delete m_recordController;
     delete m_queryController;
+    delete m_pairController;
     delete ui;
 }
 
@@ -134,6 +137,22 @@ FORWARD(m_queryController, on_pushButton_search_product_create_date_clicked)
 FORWARD(m_queryController, on_query_condition_pushButton_clicked)
 FORWARD(m_queryController, on_date_outBound_pushbutton_clicked)
 FORWARD(m_queryController, on_export_query_data_pushButton_clicked)
+
+FORWARD(m_pairController, on_pair_add_matiarial_pushButton_clicked)
+FORWARD(m_pairController, on_repair_success_pushButton_clicked)
+FORWARD(m_pairController, on_repair_failure_pushButton_clicked)
+FORWARD(m_pairController, on_repair_no_reason_reback_pushButton_clicked)
+FORWARD(m_pairController, on_repair_check_pass_pushButton_clicked)
+FORWARD(m_pairController, on_repair_query_pairedInfo_pushButton_clicked)
+FORWARD(m_pairController, on_read_current_device_sn_pushButton_clicked)
+FORWARD(m_pairController, on_repair_export_single_excelOrTxt_pushbutton_clicked)
+FORWARD(m_pairController, on_update_price_pushButton_clicked)
+
+void BarcodeWindow::on_repairBarcodeEdit_textChanged(const QString &text)
+{
+    if (m_pairController)
+        m_pairController->on_repairBarcodeEdit_textChanged(text);
+}
 
 #undef FORWARD
 #undef FORWARD_STATE

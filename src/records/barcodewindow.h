@@ -33,6 +33,7 @@ public:
 
     RecordBarcodeController *recordController() const { return m_recordController; }
     QuerySnNumberController *queryController() const { return m_queryController; }
+    PairGimbalController *repairController() const { return m_pairController; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,24 +59,24 @@ private slots:
     void on_query_condition_pushButton_clicked();
     void on_date_outBound_pushbutton_clicked();
     void on_export_query_data_pushButton_clicked();
-    // The repair and the production and repair query tabs get their
-    // controllers later; until then these slots have nobody to forward to.
-    void on_pair_add_matiarial_pushButton_clicked() {}
-    void on_repair_success_pushButton_clicked() {}
-    void on_repair_failure_pushButton_clicked() {}
-    void on_repair_no_reason_reback_pushButton_clicked() {}
-    void on_repair_check_pass_pushButton_clicked() {}
-    void on_repair_query_pairedInfo_pushButton_clicked() {}
-    void on_read_current_device_sn_pushButton_clicked() {}
+    void on_pair_add_matiarial_pushButton_clicked();
+    void on_repair_success_pushButton_clicked();
+    void on_repair_failure_pushButton_clicked();
+    void on_repair_no_reason_reback_pushButton_clicked();
+    void on_repair_check_pass_pushButton_clicked();
+    void on_repair_query_pairedInfo_pushButton_clicked();
+    void on_read_current_device_sn_pushButton_clicked();
+    void on_repairBarcodeEdit_textChanged(const QString &text);
+    void on_repair_export_single_excelOrTxt_pushbutton_clicked();
+    void on_update_price_pushButton_clicked();
+    // The production and repair query tab gets its controller later; until
+    // then these slots have nobody to forward to.
     void on_pro_query_condition_pushButton_clicked() {}
     void on_repair_query_condition_pushButton_clicked() {}
     void on_repair_query_export_data_pushButton_clicked() {}
-    void on_repairBarcodeEdit_textChanged(const QString &) {}
     void on_repair_query_SN_pushButton_clicked() {}
     void on_pro_query_sn_info_pushButton_clicked() {}
-    void on_repair_export_single_excelOrTxt_pushbutton_clicked() {}
     void on_pro_query_exportData_pushButton_clicked() {}
-    void on_update_price_pushButton_clicked() {}
     // "清空": clears the history view (the scans and the count stay).
     void on_clear_log_pushButton_clicked();
 

@@ -32,7 +32,7 @@ public:
     BarcodeWindow &open()
     {
         if (!window)
-            window = std::make_unique<BarcodeWindow>(&db.database(), nullptr, nullptr);
+            window = std::make_unique<BarcodeWindow>(&db.database(), gimbal, nullptr);
         return *window;
     }
 
@@ -100,5 +100,6 @@ public:
     }
 
     DatabaseFixture db;
+    OrvGimbal *gimbal = nullptr; // the link's device model, when a test has one
     std::unique_ptr<BarcodeWindow> window;
 };
