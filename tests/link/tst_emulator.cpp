@@ -4,6 +4,7 @@
 #include "emulatorfixture.h"
 #include "hostframeparser.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSerialPort>
 #include <QSignalSpy>
@@ -13,6 +14,11 @@ namespace {
 
 const QByteArray kConnectCommand = QByteArray::fromHex("aabb00020000011e");
 const QByteArray kNormalModeReply = QByteArray::fromHex("00021110534a0f00");
+
+// A reply of a command id nothing uses, sent through the device's queue of
+// replies: once it has arrived, every reply queued before it has too.
+constexpr quint8 kMarkerCommand = 0x7E;
+const QByteArray kMarkerReply = deviceFrameBytes(kMarkerCommand, QByteArray(1, '\x01'));
 
 // A port opened on the device, collecting everything it receives.
 struct HostPort {
@@ -131,8 +137,9 @@ void TestEmulator::replies()
     host.port.write(request);
     QTRY_COMPARE(device.receivedFrames().size(), 1);
     if (reply.isEmpty()) {
-        QTest::qWait(100);
-        QVERIFY(host.received.isEmpty());
+        device.sendReply(kMarkerCommand, QByteArray(1, '\x01'));
+        QTRY_VERIFY(host.received.endsWith(kMarkerReply));
+        QCOMPARE(host.received, kMarkerReply);
     } else {
         QTRY_COMPARE(host.received, reply);
     }
@@ -184,12 +191,13 @@ void TestEmulator::faults()
     QVERIFY(device.plugIn(fixture.pathOf(QStringLiteral("dev"))));
     HostPort host(device.path());
     QVERIFY(host.port.open(QIODevice::ReadWrite));
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
     host.port.write(kConnectCommand);
-    if (fault == QLatin1String("delayed")) {
-        QTest::qWait(100);
-        QVERIFY(host.received.isEmpty());
-    }
     QTRY_COMPARE(host.received, expected);
+    // The delay is a lower bound (its timer never fires early).
+    if (fault == QLatin1String("delayed"))
+        QVERIFY(sinceRequest.elapsed() >= faults.replyDelayMs);
     QVERIFY(host.reads >= minimumReads);
     // A one-shot fault is used up; the next reply is clean again.
     if (fault == QLatin1String("corrupt")) {
@@ -225,7 +233,13 @@ void TestEmulator::silence()
     QVERIFY(host.port.open(QIODevice::ReadWrite));
     host.port.write(kConnectCommand + QByteArray::fromHex("aabb1401000801"));
     QTRY_COMPARE(device.receivedFrames().size(), 2); // heard, whether it answers or not
-    QTest::qWait(150);
+    // A muted device has queued nothing, so a marker written past the queue
+    // comes after all it said; otherwise the marker joins the queue's end.
+    if (mute)
+        QVERIFY(device.writeRaw(kMarkerReply));
+    else
+        device.sendReply(kMarkerCommand, QByteArray(1, '\x01'));
+    QTRY_VERIFY(host.received.endsWith(kMarkerReply));
     QCOMPARE(host.received.startsWith(QByteArray::fromHex("aacc00")), connectAnswered);
     QVERIFY(!host.received.contains(QByteArray::fromHex("aacc14")));
 }
