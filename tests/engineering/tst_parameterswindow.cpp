@@ -589,7 +589,8 @@ void TestParametersWindow::sizeLimits()
     QCOMPARE(window->size(), QSize(825, 659).boundedTo(window->maximumSize()));
     QVERIFY(window->maximumWidth() >= window->minimumWidth());
     QCOMPARE(window->windowTitle(), QStringLiteral("Pellor Calibration"));
-    QCOMPARE(window->title(), QStringLiteral("参数调试&云台校准"));
+    // The ampersand is doubled so that it shows instead of marking a shortcut.
+    QCOMPARE(window->title(), QStringLiteral("参数调试&&云台校准"));
     // All 43 value labels start at the form's texts.
     int values = 0;
     for (QLabel *label : window->findChildren<QLabel *>()) {
