@@ -14,7 +14,7 @@ fi
 for b in "$@"; do
     exe=$(find "$build/bench" -type f -name "$b" | head -n 1)
     echo "== $b"
-    if [ "$b" = bench_startup ]; then
+    if [ "$b" = bench_startup ] || [ "$b" = bench_parameterswindow ]; then
         # Also measured under X with OpenGL, so it runs on a virtual screen.
         xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" \
             "$top/tests/support/run-isolated.sh" "$exe"

@@ -146,12 +146,16 @@ void EmulatedMonitor::tick()
     for (int i = 0; i < burst; ++i) {
         if (m_state.moving)
             move();
+        if (m_state.sequenceInVersion)
+            m_state.paramVersion = quint32(m_reportsSent + i + 1);
         QByteArray payload = reportPayload();
         if (m_faults.cutReportsTo > 0)
             payload.truncate(m_faults.cutReportsTo);
         reports.append(qMakePair(kMonitorCommand, payload));
     }
     m_device.sendRepliesTogether(reports);
+    for (int i = 1; i <= burst && onReportQueued; ++i)
+        onReportQueued(quint32(m_reportsSent + i));
     m_reportsSent += burst;
     // Reports keep their rate from the stream's start, however late a tick
     // comes; a burst takes the slots of all its reports.

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <array>
+#include <functional>
 
 class EmulatorDevice;
 class QTimer;
@@ -31,6 +32,9 @@ struct EmulatorMonitorState {
     quint8 balanceCk = 0x00;
     quint16 statusFlags = 0x00FF;
     bool moving = true;
+    // Each report carries its sequence number (1, 2, ...) as its parameter
+    // version, so a listener can tell which report it sees.
+    bool sequenceInVersion = false;
 };
 
 // Faults of the report stream.
@@ -69,6 +73,10 @@ public:
 
     // The 86 payload bytes of the current state.
     QByteArray reportPayload() const;
+
+    // Called, on the device's thread, with each report's sequence number
+    // when the report is handed to the device for writing.
+    std::function<void(quint32 sequence)> onReportQueued;
 
     // Handles 0x0B/0x00; false for any other frame.
     bool handleSwitch(const QByteArray &payload);

@@ -1,0 +1,212 @@
+// The telemetry window fed by the emulated gimbal's monitor stream (92-byte
+// frames; 125 a second fill the 115200-baud wire) over a pseudo-terminal, at
+// 25, 50 and 125 reports a second, with the window shown and hidden:
+// - GUI-thread CPU per report, and in percent of one core,
+// - delay from a report being handed to the terminal to its labels being set
+//   (95th percentile),
+// - reports shown versus sent.
+// Goals: every report shown at 125/s, delay under 8 ms, under 20 % of a core
+// at 50/s shown, under 2 % at 125/s hidden. The emulator runs in a thread of
+// its own, so its work is not counted. Run it under xvfb-run for a real
+// window system (scripts/run-bench.sh does).
+
+#include "database/databasebarcode.h"
+#include "emulatedmonitor.h"
+#include "emulatordevice.h"
+#include "engineering/parameterswindow.h"
+#include "link/connectserial.h"
+#include "link/declaredserialports.h"
+#include "link/orvgimbal.h"
+#include "protocol/utils.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxReports = 1 << 16;
+
+double threadCpuSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The application's side (link, window) on the GUI thread and the emulated
+// gimbal in a thread of its own.
+struct WindowBench {
+    QTemporaryDir dir;
+    QString path = QDir(dir.path()).filePath(QStringLiteral("ka420"));
+    Utils mirror;
+    OrvGimbal gimbal;
+    QSerialPort port;
+    DatabaseBarcode database;
+    std::unique_ptr<ConnectSerial> link;
+    QThread deviceThread;
+    QObject *deviceContext = nullptr;
+    EmulatorDevice *device = nullptr;
+    std::vector<std::atomic<qint64>> queuedAt = std::vector<std::atomic<qint64>>(kMaxReports);
+
+    WindowBench()
+    {
+        qputenv(kExtraSerialPortsVariable, (path + QStringLiteral("=04D9:B534")).toLocal8Bit());
+        deviceThread.start();
+        deviceContext = new QObject;
+        deviceContext->moveToThread(&deviceThread);
+        onDevice([this] {
+            device = new EmulatorDevice;
+            EmulatedMonitor *monitor = EmulatedMonitor::of(*device);
+            monitor->state().sequenceInVersion = true;
+            monitor->onReportQueued = [this](quint32 sequence) {
+                queuedAt[sequence % kMaxReports] = Clock::now().time_since_epoch().count();
+            };
+            device->plugIn(path);
+        });
+        link = std::make_unique<ConnectSerial>(&port, &gimbal, &database);
+        link->startDetectDeviceTimer();
+    }
+
+    ~WindowBench()
+    {
+        onDevice([this] { delete device; });
+        delete deviceContext;
+        deviceThread.quit();
+        deviceThread.wait();
+    }
+
+    template<typename F>
+    void onDevice(F f)
+    {
+        QMetaObject::invokeMethod(deviceContext, f, Qt::BlockingQueuedConnection);
+    }
+};
+
+WindowBench &bench()
+{
+    static WindowBench instance;
+    return instance;
+}
+
+void runFor(int ms)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(ms);
+    while (deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(timeoutMs);
+    while (!done()) {
+        if (!deadline.isActive())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+void BM_MonitorStream(benchmark::State &state)
+{
+    const int rate = int(state.range(0));
+    const bool shown = state.range(1) != 0;
+    WindowBench &b = bench();
+    if (!runUntil([&] { return b.gimbal.isConnect(); })) {
+        state.SkipWithError("the emulated gimbal was not found");
+        return;
+    }
+    b.onDevice([&] {
+        EmulatedMonitor::of(*b.device)->stop();
+        EmulatedMonitor::of(*b.device)->setRate(rate);
+    });
+
+    ParametersWindow window(&b.port, &b.gimbal, true, [](const QString &) {});
+    QObject::connect(b.link.get(), &ConnectSerial::receiveOneMsg, &window,
+                     &ParametersWindow::receiveMsg);
+    std::vector<double> delaysMs;
+    delaysMs.reserve(kMaxReports);
+    int shownReports = 0;
+    // After the window: the labels of this report are set by now.
+    QObject::connect(b.link.get(), &ConnectSerial::receiveOneMsg, &window,
+                     [&](Camera_Cmd_Message_Typedef msg) {
+                         if (msg.cmd != 0x0B || msg.data[0] != 0x01)
+                             return;
+                         const qint64 now = Clock::now().time_since_epoch().count();
+                         const quint32 sequence = window.monitor().param_version;
+                         const qint64 queued = b.queuedAt[sequence % kMaxReports];
+                         delaysMs.push_back((now - queued) / 1e6);
+                         ++shownReports;
+                     });
+    if (shown)
+        window.show();
+    // The window's own switch-on starts the stream.
+    if (!runUntil([&] { return shownReports > rate; })) {
+        state.SkipWithError("no reports arrived");
+        return;
+    }
+
+    int sentBefore = 0;
+    b.onDevice([&] { sentBefore = EmulatedMonitor::of(*b.device)->reportsSent(); });
+    const int shownBefore = shownReports;
+    delaysMs.clear();
+    double cpu = 0;
+    for (auto _ : state) {
+        const double before = threadCpuSeconds();
+        runFor(3000);
+        cpu = threadCpuSeconds() - before;
+    }
+    int sent = 0;
+    b.onDevice([&] {
+        sent = EmulatedMonitor::of(*b.device)->reportsSent();
+        EmulatedMonitor::of(*b.device)->stop();
+    });
+    // Let the last reports in flight arrive.
+    runFor(200);
+    sent -= sentBefore;
+    const int seen = shownReports - shownBefore;
+    std::sort(delaysMs.begin(), delaysMs.end());
+    const double p95 = delaysMs.empty() ? 0 : delaysMs[size_t(delaysMs.size() * 0.95)];
+    state.counters["sent"] = sent;
+    state.counters["shown"] = seen;
+    state.counters["cpu_ms_per_report"] = seen ? 1000.0 * cpu / seen : 0;
+    state.counters["core_percent"] = 100.0 * cpu / 3.0;
+    state.counters["delay_p95_ms"] = p95;
+}
+BENCHMARK(BM_MonitorStream)
+    ->ArgNames({ "rate", "shown" })
+    ->Args({ 25, 1 })->Args({ 50, 1 })->Args({ 125, 1 })
+    ->Args({ 25, 0 })->Args({ 50, 0 })->Args({ 125, 0 })
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The link writes a debug line per frame; keep them out of the figures.
+    qputenv("QT_LOGGING_RULES", "*.debug=false");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
