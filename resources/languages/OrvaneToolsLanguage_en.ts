@@ -894,4 +894,62 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>Export file type:</translation>
     </message>
 </context>
+<context>
+    <name>ParametersPage</name>
+    <message>
+        <source>参数页</source>
+        <translation>Parameter Page</translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation>Parameter Version</translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation>Ccu-Power</translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation>Gcu-Power</translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation>IMU if OK</translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation>Acc Calibration</translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation>Gyro Calibration</translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation>Motor Enable</translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation>Sport Mode</translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation>Inception Mode</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCaliAndParamFragment</name>
+    <message>
+        <source>Enter a whole number from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -989,4 +989,62 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>エクスポート形式:</translation>
     </message>
 </context>
+<context>
+    <name>ParametersPage</name>
+    <message>
+        <source>参数页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCaliAndParamFragment</name>
+    <message>
+        <source>Enter a whole number from 0 to 255.</source>
+        <translation>0 から 255 までの整数を入力してください。</translation>
+    </message>
+</context>
 </TS>

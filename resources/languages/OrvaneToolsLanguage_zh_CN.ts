@@ -835,4 +835,62 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>电脑时钟显示 %1。产品追溯码只能在 %2 至 %3 年之间写入：请校正时钟后再写入。</translation>
     </message>
 </context>
+<context>
+    <name>ParametersPage</name>
+    <message>
+        <source>参数页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCaliAndParamFragment</name>
+    <message>
+        <source>Enter a whole number from 0 to 255.</source>
+        <translation>请输入 0 到 255 之间的整数。</translation>
+    </message>
+</context>
 </TS>

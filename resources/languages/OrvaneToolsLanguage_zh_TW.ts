@@ -851,4 +851,62 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>電腦時鐘顯示 %1。產品追溯碼只能在 %2 至 %3 年之間寫入：請校正時鐘後再寫入。</translation>
     </message>
 </context>
+<context>
+    <name>ParametersPage</name>
+    <message>
+        <source>参数页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参数版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>温度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ccu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gcu电量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云台状态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IMU是否OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加速度校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>陀螺仪校准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电机使能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>疯狗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>盗梦空间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeviceCaliAndParamFragment</name>
+    <message>
+        <source>Enter a whole number from 0 to 255.</source>
+        <translation>請輸入 0 到 255 之間的整數。</translation>
+    </message>
+</context>
 </TS>

@@ -58,3 +58,8 @@ endforeach()
 orv_add_qt_test(tst_recordsentry SOURCES tst_recordsentry.cpp
                 LIBS orv_ui_test_support orv_app orv_test_support ${ui_test_resources}
                      Qt5::Quick Qt5::QuickControls2)
+
+# The QML components that no page creates, with the emulated focus motor.
+orv_add_qt_test(tst_unreachedcomponents SOURCES tst_unreachedcomponents.cpp
+                LIBS orv_ui_test_support orv_app orv_test_support orv_emulator ${ui_test_resources}
+                     Qt5::Quick Qt5::QuickControls2)
