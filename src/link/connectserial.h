@@ -23,6 +23,10 @@ class QTimerEvent;
 // search starts again. Every frame that arrives is broadcast as receiveOneMsg;
 // the handshake's own slot receiveAnyCmd is connected first, so it has
 // updated the device model before any other receiver sees the frame.
+// A frame left incomplete for longer than the longest frame takes is given
+// up, and the link's own frames are not written while a device leaves the
+// write buffer full. A port that cannot be opened is reported by
+// portOpenFailed; the link itself never asks the user anything.
 class ConnectSerial : public QObject
 {
     Q_OBJECT
