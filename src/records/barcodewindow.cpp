@@ -3,6 +3,7 @@
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
 #include "records/pairgimbalcontroller.h"
+#include "records/productionqueryinfocontroller.h"
 #include "records/querysnnumbercontroller.h"
 #include "records/recordbarcodecontroller.h"
 #include "ui_barcodewindow.h"
@@ -22,6 +23,7 @@ BarcodeWindow::BarcodeWindow(DatabaseBarcode *database, OrvGimbal *gimbal, QSeri
     m_recordController = new RecordBarcodeController(ui, m_database, nullptr);
     m_queryController = new QuerySnNumberController(ui, m_database, nullptr);
     m_pairController = new PairGimbalController(ui, m_database, m_gimbal, nullptr);
+    m_productionQueryController = new ProductionQueryInfoController(ui, m_database, nullptr);
 
     connect(m_database, SIGNAL(returnDataBean(QList<ScanDataBean>)), this,
             SLOT(receiveScanDataBeans(QList<ScanDataBean>)));
@@ -42,6 +44,7 @@ BarcodeWindow::~BarcodeWindow()
     delete m_recordController;
     delete m_queryController;
     delete m_pairController;
+    delete m_productionQueryController;
     delete ui;
 }
 
@@ -108,9 +111,17 @@ void BarcodeWindow::onQueryTableInfoReceived(TableInfoBean info)
         m_recordController->onQueryTableInfoReceived(info);
 }
 
-void BarcodeWindow::onQueryTableRepairInfoReceived(TableRepairInfoBean) {}
+void BarcodeWindow::onQueryTableRepairInfoReceived(TableRepairInfoBean info)
+{
+    if (m_productionQueryController)
+        m_productionQueryController->onQueryTableRepairInfoReceived(info);
+}
 
-void BarcodeWindow::onQueryTableProductionInfoReceived(TableProductionInfoBean) {}
+void BarcodeWindow::onQueryTableProductionInfoReceived(TableProductionInfoBean info)
+{
+    if (m_productionQueryController)
+        m_productionQueryController->onQueryTableProductionInfoReceived(info);
+}
 
 #define FORWARD(controller, name)                                                              \
     void BarcodeWindow::name()                                                                 \
@@ -147,6 +158,12 @@ FORWARD(m_pairController, on_repair_query_pairedInfo_pushButton_clicked)
 FORWARD(m_pairController, on_read_current_device_sn_pushButton_clicked)
 FORWARD(m_pairController, on_repair_export_single_excelOrTxt_pushbutton_clicked)
 FORWARD(m_pairController, on_update_price_pushButton_clicked)
+FORWARD(m_productionQueryController, on_pro_query_condition_pushButton_clicked)
+FORWARD(m_productionQueryController, on_repair_query_condition_pushButton_clicked)
+FORWARD(m_productionQueryController, on_repair_query_export_data_pushButton_clicked)
+FORWARD(m_productionQueryController, on_repair_query_SN_pushButton_clicked)
+FORWARD(m_productionQueryController, on_pro_query_sn_info_pushButton_clicked)
+FORWARD(m_productionQueryController, on_pro_query_exportData_pushButton_clicked)
 
 void BarcodeWindow::on_repairBarcodeEdit_textChanged(const QString &text)
 {

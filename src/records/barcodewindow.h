@@ -34,6 +34,10 @@ public:
     RecordBarcodeController *recordController() const { return m_recordController; }
     QuerySnNumberController *queryController() const { return m_queryController; }
     PairGimbalController *repairController() const { return m_pairController; }
+    ProductionQueryInfoController *productionQueryController() const
+    {
+        return m_productionQueryController;
+    }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -69,14 +73,12 @@ private slots:
     void on_repairBarcodeEdit_textChanged(const QString &text);
     void on_repair_export_single_excelOrTxt_pushbutton_clicked();
     void on_update_price_pushButton_clicked();
-    // The production and repair query tab gets its controller later; until
-    // then these slots have nobody to forward to.
-    void on_pro_query_condition_pushButton_clicked() {}
-    void on_repair_query_condition_pushButton_clicked() {}
-    void on_repair_query_export_data_pushButton_clicked() {}
-    void on_repair_query_SN_pushButton_clicked() {}
-    void on_pro_query_sn_info_pushButton_clicked() {}
-    void on_pro_query_exportData_pushButton_clicked() {}
+    void on_pro_query_condition_pushButton_clicked();
+    void on_repair_query_condition_pushButton_clicked();
+    void on_repair_query_export_data_pushButton_clicked();
+    void on_repair_query_SN_pushButton_clicked();
+    void on_pro_query_sn_info_pushButton_clicked();
+    void on_pro_query_exportData_pushButton_clicked();
     // "清空": clears the history view (the scans and the count stay).
     void on_clear_log_pushButton_clicked();
 

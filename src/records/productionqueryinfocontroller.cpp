@@ -1,0 +1,278 @@
+#include "records/productionqueryinfocontroller.h"
+
+#include "database/databasebarcode.h"
+#include "dialogs/dialogs.h"
+#include "records/querytablemodels.h"
+#include "records/recordsclock.h"
+#include "records/repairexport.h"
+#include "ui_barcodewindow.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QRegExpValidator>
+
+namespace {
+
+const QString kSerialNumberPattern =
+    QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]");
+
+void inform(const QString &text)
+{
+    OrvDialogs::information(nullptr, QStringLiteral("错误"), text);
+}
+
+// A refill keeps the box's choice while the new list still holds it.
+void refill(QComboBox *box, const QStringList &values)
+{
+    const QString chosen = box->currentText();
+    box->clear();
+    box->addItems(values);
+    const int index = box->findText(chosen);
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+ProductionQueryInfoController::ProductionQueryInfoController(Ui::BarcodeWindow *form,
+                                                             DatabaseBarcode *database,
+                                                             QObject *parent)
+    : QObject(parent)
+    , ui(form)
+    , m_database(database)
+{
+    connect(m_database, &DatabaseBarcode::returnProductionBeans, this,
+            &ProductionQueryInfoController::onReceiveProductionBeans);
+    connect(m_database, &DatabaseBarcode::returnRepairInfoBeans, this,
+            &ProductionQueryInfoController::onReceiveRepairInfoBeans);
+    initView();
+}
+
+ProductionQueryInfoController::~ProductionQueryInfoController()
+{
+    delete m_productionModel;
+    delete m_repairModel;
+}
+
+const QList<ProductionBean> &ProductionQueryInfoController::productionRecords() const
+{
+    return m_productionModel->records();
+}
+
+const QList<RepairInfoBean> &ProductionQueryInfoController::repairRecords() const
+{
+    return m_repairModel->records();
+}
+
+void ProductionQueryInfoController::initView()
+{
+    const QRegExp rule(kSerialNumberPattern, Qt::CaseSensitive, QRegExp::RegExp);
+    ui->pro_query_inputSN_LineEdit->setValidator(
+        new QRegExpValidator(rule, ui->pro_query_inputSN_LineEdit));
+    connect(ui->pro_query_inputSN_LineEdit, &QLineEdit::returnPressed, this,
+            &ProductionQueryInfoController::onProQueryInputCompleted);
+    ui->repair_query_inputSN_lineEdit->setValidator(
+        new QRegExpValidator(rule, ui->repair_query_inputSN_lineEdit));
+    connect(ui->repair_query_inputSN_lineEdit, &QLineEdit::returnPressed, this,
+            &ProductionQueryInfoController::onRepairQueryInputCompleted);
+
+    m_productionModel = new ProductionTableModel(nullptr);
+    m_repairModel = new RepairTableModel(nullptr);
+    ui->pro_query_tableView->setModel(m_productionModel);
+    ui->repair_query_tableView->setModel(m_repairModel);
+    applyViewSettings();
+
+    const QDateTime now = RecordsClock::now();
+    m_settingEnd = true;
+    for (QDateTimeEdit *start : {ui->pro_query_start_dateTimeEdit, ui->repair_query_start_dateTimeEdit})
+        start->setDateTime(now.addSecs(-259200));
+    for (QDateTimeEdit *end : {ui->pro_query_end_dateTimeEdit, ui->repair_query_end_dateTimeEdit})
+        end->setDateTime(now);
+    m_settingEnd = false;
+    connect(ui->pro_query_end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_settingEnd)
+            m_proEndChosen = true;
+    });
+    connect(ui->repair_query_end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
+        if (!m_settingEnd)
+            m_repairEndChosen = true;
+    });
+}
+
+void ProductionQueryInfoController::applyViewSettings()
+{
+    for (QTableView *view : {ui->pro_query_tableView, ui->repair_query_tableView}) {
+        view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        view->verticalHeader()->hide();
+        view->setWordWrap(true);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    }
+    ui->pro_query_tableView->setColumnWidth(0, 50);
+    ui->repair_query_tableView->setColumnWidth(0, m_repairResultSeen ? 60 : 50);
+}
+
+QString ProductionQueryInfoController::serialNumberOf(const QString &fieldText) const
+{
+    const QString text = fieldText.trimmed();
+    if (QRegExp(kSerialNumberPattern, Qt::CaseSensitive).exactMatch(text))
+        return text;
+    inform(text.isEmpty() ? QStringLiteral("请输入序列号。")
+                          : QStringLiteral("序列号格式不正确（9位，字母大写）。"));
+    return QString();
+}
+
+void ProductionQueryInfoController::runQuery(const std::function<bool()> &query)
+{
+    if (!query())
+        inform(QStringLiteral("查询失败，表格仍显示上一次的结果。"));
+}
+
+void ProductionQueryInfoController::followNow(QDateTimeEdit *end, bool endChosen)
+{
+    if (endChosen)
+        return;
+    m_settingEnd = true;
+    end->setDateTime(RecordsClock::now());
+    m_settingEnd = false;
+}
+
+bool ProductionQueryInfoController::rangeOf(QDateTimeEdit *start, QDateTimeEdit *end,
+                                            quint32 *from, quint32 *to)
+{
+    if (start->dateTime() > end->dateTime()) {
+        inform(QStringLiteral("开始时间晚于结束时间，未查询。"));
+        return false;
+    }
+    *from = static_cast<quint32>(start->dateTime().toSecsSinceEpoch());
+    *to = static_cast<quint32>(end->dateTime().toSecsSinceEpoch());
+    return true;
+}
+
+void ProductionQueryInfoController::onProQueryInputCompleted()
+{
+    const QString sn = serialNumberOf(ui->pro_query_inputSN_LineEdit->text());
+    if (sn.isEmpty())
+        return;
+    runQuery([&] {
+        return m_database->selectProductionQueryRule({QStringLiteral("SNNumber")}, {sn}, false);
+    });
+}
+
+void ProductionQueryInfoController::onRepairQueryInputCompleted()
+{
+    const QString sn = serialNumberOf(ui->repair_query_inputSN_lineEdit->text());
+    if (sn.isEmpty())
+        return;
+    runQuery([&] {
+        return m_database->selectRepairQueryRule({QStringLiteral("SNNumber")}, {sn});
+    });
+}
+
+void ProductionQueryInfoController::on_pro_query_sn_info_pushButton_clicked()
+{
+    onProQueryInputCompleted();
+}
+
+void ProductionQueryInfoController::on_repair_query_SN_pushButton_clicked()
+{
+    onRepairQueryInputCompleted();
+}
+
+void ProductionQueryInfoController::on_pro_query_condition_pushButton_clicked()
+{
+    QStringList keys;
+    QStringList values;
+    if (ui->pro_query_version_checkBox->isChecked()) {
+        keys << QStringLiteral("Version");
+        values << ui->pro_query_version_comboBox->currentText();
+    }
+    if (ui->pro_query_product_checkBox->isChecked()) {
+        keys << QStringLiteral("Product");
+        values << ui->pro_query_product_comboBox->currentText();
+    }
+    quint32 from = 0;
+    quint32 to = 0;
+    const bool ranged = ui->pro_query_dataTime_checkBox->isChecked();
+    followNow(ui->pro_query_end_dateTimeEdit, m_proEndChosen);
+    if (ranged && !rangeOf(ui->pro_query_start_dateTimeEdit, ui->pro_query_end_dateTimeEdit,
+                           &from, &to))
+        return;
+    runQuery([&] {
+        return ranged ? m_database->selectProductionQueryRule(keys, values, from, to, false)
+                      : m_database->selectProductionQueryRule(keys, values, false);
+    });
+}
+
+void ProductionQueryInfoController::on_repair_query_condition_pushButton_clicked()
+{
+    QStringList keys;
+    QStringList values;
+    const struct {
+        QCheckBox *check;
+        QComboBox *value;
+        const char *column;
+    } conditions[] = {
+        {ui->repair_query_product_checkBox, ui->repair_query_product_comboBox, "RepairProduct"},
+        {ui->repair_query_repairer_checkBox, ui->repair_query_repairer_comboBox, "RepairerName"},
+        {ui->repair_query_checker_checkBox, ui->repair_query_checker_comboBox, "RepairCheckerName"},
+    };
+    for (const auto &c : conditions) {
+        if (c.check->isChecked()) {
+            keys << QLatin1String(c.column);
+            values << c.value->currentText();
+        }
+    }
+    quint32 from = 0;
+    quint32 to = 0;
+    const bool ranged = ui->repair_query_dataTime_checkBox->isChecked();
+    followNow(ui->repair_query_end_dateTimeEdit, m_repairEndChosen);
+    if (ranged && !rangeOf(ui->repair_query_start_dateTimeEdit, ui->repair_query_end_dateTimeEdit,
+                           &from, &to))
+        return;
+    runQuery([&] {
+        return ranged ? m_database->selectRepairQueryRule(keys, values, from, to)
+                      : m_database->selectRepairQueryRule(keys, values);
+    });
+}
+
+void ProductionQueryInfoController::onReceiveProductionBeans(QList<ProductionBean> productionBeans)
+{
+    qDebug() << "生产总数据条数" << productionBeans.size();
+    m_productionModel->setRecords(productionBeans);
+    applyViewSettings();
+}
+
+void ProductionQueryInfoController::onReceiveRepairInfoBeans(
+    QList<RepairInfoBean> repairInfoBeans, QList<QList<RepairMaterial>> materialsList)
+{
+    qDebug() << "维修总数据条数" << repairInfoBeans.size();
+    m_repairModel->setRecords(repairInfoBeans, materialsList);
+    m_repairResultSeen = true;
+    applyViewSettings();
+}
+
+void ProductionQueryInfoController::onQueryTableRepairInfoReceived(TableRepairInfoBean info)
+{
+    refill(ui->repair_query_product_comboBox, info.RepairProduct);
+    refill(ui->repair_query_repairer_comboBox, info.RepairerName);
+    refill(ui->repair_query_checker_comboBox, info.RepairCheckerName);
+}
+
+void ProductionQueryInfoController::onQueryTableProductionInfoReceived(TableProductionInfoBean info)
+{
+    refill(ui->pro_query_product_comboBox, info.Product);
+    refill(ui->pro_query_version_comboBox, info.Version);
+}
+
+void ProductionQueryInfoController::on_pro_query_exportData_pushButton_clicked()
+{
+    RecordsExport::exportProduction("ProductionQueryInfoController",
+                                    m_productionModel->records());
+}
+
+void ProductionQueryInfoController::on_repair_query_export_data_pushButton_clicked()
+{
+    RecordsExport::exportRepairs("ProductionQueryInfoController", m_repairModel->records(),
+                                 m_repairModel->materials());
+}
