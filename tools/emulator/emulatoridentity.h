@@ -33,6 +33,7 @@ struct EmulatorFaults {
     int corruptNextReplies = 0;     // that many next replies get a wrong check byte
     int joinNextReplies = 0;        // that many next replies go out in one write
     int extraConnectReplies = 0;    // each connect command is answered 1 + this many times
+    bool withholdSerialNumber = false; // leave the serial-number query unanswered
     int cutRepliesTo = 0;           // >0: reply payloads are cut to this many bytes ...
     int cutCommand = -1;            // ... only those of this command (-1: every command)
 };

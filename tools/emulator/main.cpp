@@ -110,12 +110,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption monitorRateOption(QStringLiteral("monitor-rate"),
         QStringLiteral("Monitor reports a second once switched on, 1-125 (default 25)."),
         QStringLiteral("n"), QStringLiteral("25"));
+    const QCommandLineOption noSerialOption(QStringLiteral("no-serial-number"),
+        QStringLiteral("Leave the serial-number query unanswered."));
     const QCommandLineOption muteOption(QStringLiteral("mute"),
         QStringLiteral("Receive and log frames but never answer."));
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
         QStringLiteral("Do not print the received frames."));
     parser.addOptions({ pathOption, typeOption, categoryOption, modeOption, versionOption,
-                        serialOption, delayOption, monitorRateOption, muteOption, quietOption });
+                        serialOption, delayOption, monitorRateOption, noSerialOption, muteOption, quietOption });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -161,6 +163,7 @@ int main(int argc, char *argv[])
     }
     EmulatedMonitor::of(device)->setRate(int(value));
     device.faults().mute = parser.isSet(muteOption);
+    device.faults().withholdSerialNumber = parser.isSet(noSerialOption);
 
     if (!parser.isSet(quietOption)) {
         QObject::connect(&device, &EmulatorDevice::frameReceived, [](const EmulatorFrame &frame) {

@@ -16,6 +16,10 @@ bool SerialNumberFamily::handle(const EmulatorFrame &frame, EmulatorDevice &devi
     if (gimbal == device.identity().isFocusMotor())
         return true;
     const bool write = function == kGimbalWrite || function == kFocusWrite;
+    // The query can be left unanswered, as by a device that never reports
+    // its number; writes are still answered.
+    if (!write && device.faults().withholdSerialNumber)
+        return true;
     if (write) {
         if (frame.payload.size() < 7) {
             device.logIgnored(frame, "serial-number write without six date bytes");
