@@ -62,7 +62,15 @@ struct EngineeringRig {
         clock.start();
         while (!link.gimbal.isConnect() && clock.elapsed() < timeoutMs)
             QTest::qWait(10);
-        return link.gimbal.isConnect();
+        if (!link.gimbal.isConnect())
+            return false;
+        // The handshake ends with the serial-number query; once its answer
+        // is in, nothing more of the handshake is on its way.
+        const bool focus = device.identity().isFocusMotor();
+        const QPair<int, int> answer = focus ? qMakePair(0x15, 0x0F) : qMakePair(0x14, 0x08);
+        while (!delivered.contains(answer) && clock.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return delivered.contains(answer);
     }
 
     // Waits until the link has delivered a frame (command, function) more
