@@ -63,3 +63,11 @@ orv_add_qt_test(tst_recordsentry SOURCES tst_recordsentry.cpp
 orv_add_qt_test(tst_unreachedcomponents SOURCES tst_unreachedcomponents.cpp
                 LIBS orv_ui_test_support orv_app orv_test_support orv_emulator ${ui_test_resources}
                      Qt5::Quick Qt5::QuickControls2)
+
+# The calibration fragment hosted in a window, with the emulated focus motor.
+orv_add_qt_test(tst_fragmentscreenshot SOURCES tst_fragmentscreenshot.cpp
+                LIBS orv_ui_test_support orv_app orv_test_support orv_emulator orv_resources
+                     Qt5::Quick Qt5::QuickControls2
+                X_DISPLAY OPENGL TIMEOUT 120 LABELS screenshot)
+target_compile_definitions(tst_fragmentscreenshot PRIVATE
+    ORV_REFERENCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}/reference")
