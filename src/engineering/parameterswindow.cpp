@@ -5,6 +5,8 @@
 #include "dialogs/dialogs.h"
 #include "engineering/engineeringbuttons.h"
 #include "engineering/engineeringfonts.h"
+#include "engineering/paramsetting.h"
+#include "engineering/paramstypedef.h"
 #include "link/orvgimbal.h"
 #include "protocol/commands.h"
 #include "protocol/framebuilder.h"
@@ -115,6 +117,16 @@ void ParametersWindow::queryAllParam()
     Camera_Cmd_Message_Typedef msg;
     Cmd_07_Params_Func0_Encode(&msg, payload);
     sendMessage(&msg);
+}
+
+QString ParametersWindow::sendSetParam(int row, int column, const QString &value, int table)
+{
+    return sendParamSetting(m_port, table, row, column, value);
+}
+
+QByteArray ParametersWindow::floatTextToBytes(const QString &text)
+{
+    return ::floatTextToBytes(text);
 }
 
 void ParametersWindow::armSwitchOn()

@@ -48,6 +48,10 @@ public:
     void sendMessage(Camera_Cmd_Message_Typedef *msg);
     void sendImuEnableSwitch(quint8 on);
     void queryAllParam();
+    // One parameter cell's edit, framed as the parameter dialog frames it;
+    // returns why nothing was sent, or an empty string.
+    QString sendSetParam(int row, int column, const QString &value, int table);
+    static QByteArray floatTextToBytes(const QString &text);
 
 public slots:
     void connectedChanged(bool connected);

@@ -7,6 +7,7 @@
 #include "emulatordevice.h"
 #include "focusmotorfamily.h"
 #include "monitorfamily.h"
+#include "parameterfamily.h"
 #include "parametergroupfamily.h"
 #include "serialnumberfamily.h"
 
@@ -19,6 +20,7 @@ void installCommandFamilies(EmulatorDevice &device)
     device.addCommandFamily(std::make_unique<SerialNumberFamily>());
     device.addCommandFamily(std::make_unique<MonitorFamily>(device));
     device.addCommandFamily(std::make_unique<CalibrationFamily>(device));
+    device.addCommandFamily(std::make_unique<ParameterFamily>(device));
     device.addCommandFamily(std::make_unique<ParameterGroupFamily>());
     device.addCommandFamily(std::make_unique<AgeingTestFamily>());
     device.addCommandFamily(std::make_unique<FocusMotorFamily>(device));
