@@ -952,4 +952,26 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>PairGimbalController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>Export file type</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>Export file type:</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionQueryInfoController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>Export file type</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>Export file type:</translation>
+    </message>
+</context>
 </TS>

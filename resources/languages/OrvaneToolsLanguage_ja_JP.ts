@@ -1047,4 +1047,26 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>0 から 255 までの整数を入力してください。</translation>
     </message>
 </context>
+<context>
+    <name>PairGimbalController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>エクスポート形式</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>エクスポート形式:</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionQueryInfoController</name>
+    <message>
+        <source>导出文件类型</source>
+        <translation>エクスポート形式</translation>
+    </message>
+    <message>
+        <source>导出文件类型:</source>
+        <translation>エクスポート形式:</translation>
+    </message>
+</context>
 </TS>

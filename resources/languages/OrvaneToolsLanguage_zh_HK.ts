@@ -909,4 +909,11 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>請輸入 0 到 255 之間的整數。</translation>
     </message>
 </context>
+<context>
+    <name>OrvInputDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>彈窗</translation>
+    </message>
+</context>
 </TS>
