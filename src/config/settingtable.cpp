@@ -1,5 +1,6 @@
 #include "config/settingtable.h"
 
+#include "config/configsettings.h"
 #include "config/settingkeys.h"
 
 #include <QRegularExpression>
@@ -34,13 +35,18 @@ const Entry kEntries[] = {
     {Keys::ShopAmazonUrl, K::Address, 0, 0, nullptr, "the Amazon shop"},
     {Keys::FocusGuardWord, K::GuardWord, 0, 0, nullptr,
      "the focus motor's 16-bit guard word, sent with its calibration commands"},
+    // The wire time of 80 firmware block round trips (a 262-byte block command
+    // and its 7-byte acknowledgement, 281 bytes framed) at 115200 baud, 8N1:
+    // a device busy writing its flash is never cut short.
     {Keys::UpgradeReplyTimeoutMs, K::Number, 100, kMaxWaitMs, "1951",
      "milliseconds the upgrade waits for the device's answer to one command"},
     {Keys::UpgradeBlockRejectLimit, K::Number, 1, 1000, "10",
      "how often the device may refuse one firmware block before the upgrade stops"},
     {Keys::NetworkTransferTimeoutMs, K::Number, 1000, kMaxWaitMs, "30000",
      "milliseconds a download may receive nothing before it is given up"},
-    // An hour covers the largest firmware on the slowest link that still works.
+    // The deadline's default lets the largest firmware through a link of
+    // about 70 kbit/s: 1.5 MiB in 180 s. The hour allowed at most covers it
+    // on the slowest link that still works.
     {Keys::NetworkDownloadDeadlineMs, K::Number, 1000, 3600000, "180000",
      "milliseconds a download may take from start to end, however steadily it comes"},
 };
@@ -147,6 +153,15 @@ bool normalize(const Entry &entry, const QString &value, QString *stored, QStrin
         return normalizeNumber(entry, value, stored, error);
     }
     return false;
+}
+
+int number(const char *key)
+{
+    const Entry *entry = find(QLatin1String(key));
+    Q_ASSERT(entry && entry->kind == Kind::Number && entry->defaultValue);
+    bool ok = false;
+    const int configured = OrvConfig::value(QLatin1String(key)).toInt(&ok);
+    return ok && configured > 0 ? configured : QByteArray(entry->defaultValue).toInt();
 }
 
 } // namespace OrvSettingTable

@@ -37,4 +37,8 @@ QString valuesText(const Entry &entry);
 // Checks `value` for the setting and gives the text to store, or an error.
 bool normalize(const Entry &entry, const QString &value, QString *stored, QString *error);
 
+// The whole-number setting `key` (a Number entry) as "./configs.ini" holds
+// it, or the entry's default while it is unset or not a positive number.
+int number(const char *key);
+
 } // namespace OrvSettingTable

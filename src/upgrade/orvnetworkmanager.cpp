@@ -2,6 +2,7 @@
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
+#include "config/settingtable.h"
 #include "dialogs/dialogs.h"
 #include "link/orvgimbal.h"
 #include "protocol/devicetable.h"
@@ -24,8 +25,6 @@
 #include <algorithm>
 #include <cmath>
 
-const QString OrvNetworkManager::kTransferTimeoutKey =
-    QLatin1String(OrvSettingKeys::NetworkTransferTimeoutMs);
 const qint64 OrvNetworkManager::kMaxBodySize = OrvFirmwareFile::kMaxFileSize;
 
 namespace {
@@ -142,17 +141,12 @@ QString OrvNetworkManager::percentText(double fraction)
 
 int OrvNetworkManager::transferTimeoutMs()
 {
-    bool ok = false;
-    const int configured = OrvConfig::value(kTransferTimeoutKey).toInt(&ok);
-    return ok && configured > 0 ? configured : kDefaultTransferTimeoutMs;
+    return OrvSettingTable::number(OrvSettingKeys::NetworkTransferTimeoutMs);
 }
 
 int OrvNetworkManager::downloadDeadlineMs()
 {
-    bool ok = false;
-    const int configured =
-        OrvConfig::value(QLatin1String(OrvSettingKeys::NetworkDownloadDeadlineMs)).toInt(&ok);
-    return ok && configured > 0 ? configured : kDefaultDownloadDeadlineMs;
+    return OrvSettingTable::number(OrvSettingKeys::NetworkDownloadDeadlineMs);
 }
 
 QString OrvNetworkManager::settingProblemText(const QString &key, const QString &value,

@@ -43,15 +43,6 @@ class OrvNetworkManager : public QObject
     Q_PROPERTY(QString hostAddress READ hostAddress NOTIFY hostAddressChanged)
 
 public:
-    // Milliseconds without any byte after which a request is given up
-    // ("./configs.ini").
-    static const QString kTransferTimeoutKey;
-    static constexpr int kDefaultTransferTimeoutMs = 30000;
-    // The longest a request may take from start to end, however steadily
-    // the bytes come (OrvSettingKeys::NetworkDownloadDeadlineMs). The default
-    // lets the largest firmware through a link of about 70 kbit/s:
-    // 1.5 MiB in 180 s.
-    static constexpr int kDefaultDownloadDeadlineMs = 180000;
     // The largest body taken: the firmware reader's buffer.
     static const qint64 kMaxBodySize;
 
@@ -74,6 +65,10 @@ public:
     // `fraction` taken to three decimals, as a percentage with at most one
     // decimal: 0.5714 gives "57.1%", 1 gives "100%".
     static QString percentText(double fraction);
+    // Milliseconds without any byte after which a request is given up, and
+    // the longest a request may take from start to end however steadily the
+    // bytes come (OrvSettingKeys::NetworkTransferTimeoutMs and
+    // NetworkDownloadDeadlineMs).
     static int transferTimeoutMs();
     static int downloadDeadlineMs();
 

@@ -1,6 +1,8 @@
 #include "upgrade/serialbootloaderwoker.h"
 
 #include "config/configsettings.h"
+#include "config/settingkeys.h"
+#include "config/settingtable.h"
 #include "link/orvgimbal.h"
 #include "protocol/commands.h"
 #include "protocol/devicetable.h"
@@ -20,19 +22,8 @@
 
 const QString SerialBootloaderWoker::kFirmwarePathKey =
     QStringLiteral("/config/orvane_loadfirmwares_path");
-const QString SerialBootloaderWoker::kReplyTimeoutKey =
-    QStringLiteral("/config/upgrade_reply_timeout_ms");
-const QString SerialBootloaderWoker::kBlockRejectLimitKey =
-    QStringLiteral("/config/upgrade_block_reject_limit");
 
 namespace {
-
-// 115200 baud, 8N1: ten bits on the wire per byte.
-constexpr int kWireBytesPerSecond = 11520;
-// A block command frame and its acknowledgement frame.
-constexpr int kBlockRoundTripBytes = (262 + CAMERA_CMD_FRAME_OVERHEAD) + (7 + CAMERA_CMD_FRAME_OVERHEAD);
-// How many block round trips the device may take to answer one command.
-constexpr int kReplyTimeoutRoundTrips = 80;
 
 constexpr uint kNoValue = 0xFFFFFFFF;
 
@@ -54,11 +45,6 @@ SerialBootloaderWoker::SerialBootloaderWoker(QSerialPort *port, OrvGimbal *gimba
 
 SerialBootloaderWoker::~SerialBootloaderWoker() = default;
 
-int SerialBootloaderWoker::defaultReplyTimeoutMs()
-{
-    return kReplyTimeoutRoundTrips * kBlockRoundTripBytes * 1000 / kWireBytesPerSecond;
-}
-
 void SerialBootloaderWoker::setReplyTimeoutMs(int ms)
 {
     m_replyTimeoutOverrideMs = qMax(0, ms);
@@ -68,9 +54,7 @@ int SerialBootloaderWoker::replyTimeoutMs() const
 {
     if (m_replyTimeoutOverrideMs > 0)
         return m_replyTimeoutOverrideMs;
-    bool ok = false;
-    const int configured = OrvConfig::value(kReplyTimeoutKey).toInt(&ok);
-    return ok && configured > 0 ? configured : defaultReplyTimeoutMs();
+    return OrvSettingTable::number(OrvSettingKeys::UpgradeReplyTimeoutMs);
 }
 
 void SerialBootloaderWoker::setBlockRejectLimit(int limit)
@@ -82,9 +66,7 @@ int SerialBootloaderWoker::blockRejectLimit() const
 {
     if (m_blockRejectLimitOverride > 0)
         return m_blockRejectLimitOverride;
-    bool ok = false;
-    const int configured = OrvConfig::value(kBlockRejectLimitKey).toInt(&ok);
-    return ok && configured > 0 ? configured : kDefaultBlockRejectLimit;
+    return OrvSettingTable::number(OrvSettingKeys::UpgradeBlockRejectLimit);
 }
 
 QString SerialBootloaderWoker::formatVersionStr(uint v)
@@ -471,7 +453,9 @@ void SerialBootloaderWoker::checkBlockFeedback(const Camera_Cmd_Message_Typedef 
         ++m_blockRejections;
         qCDebug(lcUpgradeBlocks) << "block" << board->currentBlock << "of board" << board->boardId
                                  << "rejected" << m_blockRejections << "times";
-        if (m_blockRejections >= m_activeBlockRejectLimit) {
+        const int rejectLimit =
+            m_activeBlockRejectLimit > 0 ? m_activeBlockRejectLimit : blockRejectLimit();
+        if (m_blockRejections >= rejectLimit) {
             qDebug() << "bootworker: block" << board->currentBlock << "of board" << board->boardId
                      << "rejected" << m_blockRejections << "times in a row";
             failUpgrade(tr("Upgrade Failure，Confirm your firmware is normal."));

@@ -36,21 +36,16 @@ class SerialBootloaderWoker : public QObject
     Q_OBJECT
 
 public:
-    // Settings in "./configs.ini".
+    // The folder the last firmware file was loaded from ("./configs.ini").
     static const QString kFirmwarePathKey;
-    static const QString kReplyTimeoutKey; // ms
-    static const QString kBlockRejectLimitKey;
 
-    static constexpr int kDefaultBlockRejectLimit = 10;
     static constexpr int kBoardRejectLimit = 2;
 
     SerialBootloaderWoker(QSerialPort *port, OrvGimbal *gimbal);
     ~SerialBootloaderWoker() override;
 
-    // The reply time-out when no setting names one: a generous multiple of
-    // the wire time of one block command and its acknowledgement at 115200
-    // baud, so that a device busy writing its flash is never cut short.
-    static int defaultReplyTimeoutMs();
+    // The reply time-out and the block reject limit come from the settings
+    // OrvSettingKeys::UpgradeReplyTimeoutMs and UpgradeBlockRejectLimit.
     // Overrides the setting for this worker; 0 goes back to the setting.
     void setReplyTimeoutMs(int ms);
     int replyTimeoutMs() const;
@@ -155,8 +150,9 @@ private:
     int m_blockRejections = 0;
     int m_replyTimeoutOverrideMs = 0;
     int m_blockRejectLimitOverride = 0;
+    // Both taken when the upgrade starts; 0 until then.
     int m_activeReplyTimeoutMs = 0;
-    int m_activeBlockRejectLimit = kDefaultBlockRejectLimit;
+    int m_activeBlockRejectLimit = 0;
     QString m_failureText;
     QTimer *m_replyTimer;
 };

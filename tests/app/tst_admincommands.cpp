@@ -14,9 +14,14 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include <unistd.h>
+
+// Reads one whole-number setting the way the program does.
+using IntReader = std::function<int()>;
+Q_DECLARE_METATYPE(IntReader)
 
 // The administrator's commands that set the site's settings and secrets:
 // what they accept, what they store, and that a secret never shows up in
@@ -384,39 +389,48 @@ void TestAdminCommands::settingWithoutValueListsTheSettings()
 void TestAdminCommands::defaultsAreTheOnesTheirReadersUse_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("readerKey");
-    QTest::addColumn<int>("readerDefault");
+    QTest::addColumn<IntReader>("reader");
 
-    QTest::newRow("reply timeout") << QString::fromLatin1(OrvSettingKeys::UpgradeReplyTimeoutMs)
-                                   << SerialBootloaderWoker::kReplyTimeoutKey
-                                   << SerialBootloaderWoker::defaultReplyTimeoutMs();
+    QTest::newRow("reply timeout")
+        << QString::fromLatin1(OrvSettingKeys::UpgradeReplyTimeoutMs)
+        << IntReader([] { return SerialBootloaderWoker(nullptr, nullptr).replyTimeoutMs(); });
     QTest::newRow("block rejections")
         << QString::fromLatin1(OrvSettingKeys::UpgradeBlockRejectLimit)
-        << SerialBootloaderWoker::kBlockRejectLimitKey
-        << int(SerialBootloaderWoker::kDefaultBlockRejectLimit);
+        << IntReader([] { return SerialBootloaderWoker(nullptr, nullptr).blockRejectLimit(); });
     QTest::newRow("transfer timeout")
         << QString::fromLatin1(OrvSettingKeys::NetworkTransferTimeoutMs)
-        << OrvNetworkManager::kTransferTimeoutKey
-        << int(OrvNetworkManager::kDefaultTransferTimeoutMs);
+        << IntReader(&OrvNetworkManager::transferTimeoutMs);
     QTest::newRow("download deadline")
         << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs)
-        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs)
-        << int(OrvNetworkManager::kDefaultDownloadDeadlineMs);
+        << IntReader(&OrvNetworkManager::downloadDeadlineMs);
 }
 
 void TestAdminCommands::defaultsAreTheOnesTheirReadersUse()
 {
     QFETCH(QString, key);
-    QFETCH(QString, readerKey);
-    QFETCH(int, readerDefault);
+    QFETCH(IntReader, reader);
 
-    QCOMPARE(key, readerKey);
     const OrvSettingTable::Entry *entry = OrvSettingTable::find(key);
     QVERIFY(entry);
     QVERIFY(entry->defaultValue);
-    QCOMPARE(QString::fromLatin1(entry->defaultValue), QString::number(readerDefault));
+    bool ok = false;
+    const int tableDefault = QByteArray(entry->defaultValue).toInt(&ok);
+    QVERIFY(ok);
     // The default itself can be set.
-    QVERIFY(readerDefault >= entry->minimum && readerDefault <= entry->maximum);
+    QVERIFY(tableDefault >= entry->minimum && tableDefault <= entry->maximum);
+
+    // Unset, or not a positive number: the reader falls back to the default
+    // the command lists.
+    QCOMPARE(reader(), tableDefault);
+    for (const QVariant &unusable : {QVariant(QStringLiteral("soon")), QVariant(0), QVariant(-5)}) {
+        OrvConfig::setValue(key, unusable);
+        QCOMPARE(reader(), tableDefault);
+    }
+    // What --set-setting stores is what the reader uses.
+    QCOMPARE(run({"--set-setting", key + QStringLiteral("=") + QString::number(entry->minimum)})
+                 .exitCode,
+             0);
+    QCOMPARE(reader(), entry->minimum);
 }
 
 void TestAdminCommands::readmeTableIsTheSettingTable()

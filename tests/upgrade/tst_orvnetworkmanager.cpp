@@ -318,11 +318,10 @@ void TestOrvNetworkManager::timeLimitsComeFromTheSettings_data()
     QTest::addColumn<bool>("deadline");
     QTest::addColumn<int>("defaultMs");
 
-    QTest::newRow("transfer time-out") << OrvNetworkManager::kTransferTimeoutKey << false
-                                       << OrvNetworkManager::kDefaultTransferTimeoutMs;
+    QTest::newRow("transfer time-out")
+        << QString::fromLatin1(OrvSettingKeys::NetworkTransferTimeoutMs) << false << 30000;
     QTest::newRow("download deadline")
-        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs) << true
-        << OrvNetworkManager::kDefaultDownloadDeadlineMs;
+        << QString::fromLatin1(OrvSettingKeys::NetworkDownloadDeadlineMs) << true << 180000;
 }
 
 void TestOrvNetworkManager::timeLimitsComeFromTheSettings()
@@ -433,7 +432,7 @@ void TestOrvNetworkManager::downloadOutcome()
     QFETCH(bool, succeeds);
 
     if (timeoutMs > 0)
-        OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, timeoutMs);
+        OrvConfig::setValue(QLatin1String(OrvSettingKeys::NetworkTransferTimeoutMs), timeoutMs);
     m_updateServer->serve(kKa420Path, response);
     const QByteArray redirected = firmwareBytes(2048, 'R');
     m_updateServer->serve(QStringLiteral("/real/ka420.orv"), HttpTestServer::bytes(redirected));
@@ -707,7 +706,7 @@ void TestOrvNetworkManager::trickleEndsAtTheDeadline()
     trickle.chunkIntervalMs = 20;
     m_updateServer->serve(kKa420Path, trickle);
     m_updateServer->serve(QStringLiteral("/v1/gimbal/ka420"), trickle);
-    OrvConfig::setValue(OrvNetworkManager::kTransferTimeoutKey, 5000);
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::NetworkTransferTimeoutMs), 5000);
     OrvConfig::setValue(QLatin1String(OrvSettingKeys::NetworkDownloadDeadlineMs), 800);
     QSignalSpy logChanged(m_client.get(), &OrvNetworkManager::upgradeBeansChanged);
 

@@ -10,6 +10,7 @@
 #include "orvfilewriter.h"
 
 #include "config/configsettings.h"
+#include "config/settingkeys.h"
 #include "dialogs/dialogs.h"
 #include "link/connectserial.h"
 #include "link/orvgimbal.h"
@@ -297,7 +298,7 @@ void TestUpgradeManager::init()
     QVERIFY(QDir::setCurrent(m_dir->path()));
     // Short enough that a silent device fails the case quickly, long enough
     // for a sanitised build to answer.
-    OrvConfig::setValue(SerialBootloaderWoker::kReplyTimeoutKey, 800);
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpgradeReplyTimeoutMs), 800);
 }
 
 void TestUpgradeManager::cleanup()
@@ -540,7 +541,7 @@ void TestUpgradeManager::failureGivesTheButtonsBack()
     QFETCH(QString, fault);
     QFETCH(QString, message);
 
-    OrvConfig::setValue(SerialBootloaderWoker::kBlockRejectLimitKey, 4);
+    OrvConfig::setValue(QLatin1String(OrvSettingKeys::UpgradeBlockRejectLimit), 4);
     ManagerRig rig(kMakerGimbalType);
     QVERIFY(rig.connectAndShowPage());
     BootloaderFaults &faults = rig.bootloader->faults;
