@@ -55,8 +55,8 @@ void UpgradeManager::setUpgradeProgress(int percent)
 {
     if (!m_gimbal)
         return;
-    m_gimbal->m_upgradeProgressValue = percent;
-    emit m_gimbal->upgradeProgressValueChanged(percent);
+    m_gimbal->assign(&OrvGimbal::m_upgradeProgressValue, &OrvGimbal::upgradeProgressValueChanged,
+                     percent);
 }
 
 void UpgradeManager::showMessageLater(const QString &title, const QString &text,
@@ -192,8 +192,7 @@ void UpgradeManager::clearLoadedFile()
     m_gimbal->setLoadFirmwareVersion(kNoFileValue);
     m_gimbal->setLoadFirmwareStyle(kNoFileValue);
     m_gimbal->setLoadFirmwareDate(kNoFileValue);
-    m_gimbal->m_fileExistTag = 0;
-    emit m_gimbal->fileExistTagChanged();
+    m_gimbal->assign(&OrvGimbal::m_fileExistTag, &OrvGimbal::fileExistTagChanged, uchar(0));
 }
 
 void UpgradeManager::board_info_show(const GimbalInformation &gimbalInfo)
