@@ -2,6 +2,7 @@
 #include "recordsrig.h"
 #include "records/productionqueryinfocontroller.h"
 
+#include <QAbstractItemModelTester>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ private slots:
     void failedQueryKeepsRowsAndSaysSo();
     void choicesAreKeptOverATabSwitch();
     void resultCellsAreReadOnlyAndUncheckedRepairsStandOut();
+    void resultModelsAreProperFlatModels();
 };
 
 namespace {
@@ -348,6 +350,26 @@ void TestProductionQuery::resultCellsAreReadOnlyAndUncheckedRepairsStandOut()
             QVERIFY2(!colour.isValid(), qPrintable(checker));
     }
     QCOMPARE(rig.widget<QTableView>("repair_query_tableView")->columnWidth(0), 60);
+}
+
+void TestProductionQuery::resultModelsAreProperFlatModels()
+{
+    RecordsRig rig;
+    seed(rig.db);
+    rig.open();
+    QAbstractItemModelTester production(rig.widget<QTableView>("pro_query_tableView")->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester repairs(rig.widget<QTableView>("repair_query_tableView")->model(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    DialogScript dialogs;
+    click(rig, "pro_query_condition_pushButton");
+    click(rig, "repair_query_condition_pushButton");
+    rig.widget<QLineEdit>("repair_query_inputSN_lineEdit")->setText(QStringLiteral("CE82O6999"));
+    click(rig, "repair_query_SN_pushButton");
+    QCOMPARE(rows(rig, "repair_query_tableView"), 0);
+    QAbstractItemModel *model = rig.widget<QTableView>("pro_query_tableView")->model();
+    QVERIFY(!model->index(4, 0).isValid());
+    QVERIFY(!model->index(0, 0, model->index(0, 0)).isValid());
 }
 
 QTEST_MAIN(TestProductionQuery)
