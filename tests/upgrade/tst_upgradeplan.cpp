@@ -13,55 +13,55 @@ namespace {
 
 using Verdict = UpgradePlan::Verdict;
 
-struct BoardSpec
+struct BoardLayout
 {
     int board;
     int units;
 };
 
 // An image whose every byte depends on its board and position.
-QByteArray imageOf(const BoardSpec &spec)
+QByteArray imageOf(const BoardLayout &layout)
 {
-    QByteArray image(spec.units * 2048, '\0');
+    QByteArray image(layout.units * 2048, '\0');
     for (int i = 0; i < image.size(); ++i)
-        image[i] = char((i * 7 + i / 256 * 13 + spec.board * 31) & 0xFF);
+        image[i] = char((i * 7 + i / 256 * 13 + layout.board * 31) & 0xFF);
     return image;
 }
 
-QByteArray fileOf(const QString &type, const QString &code, const QList<BoardSpec> &boards)
+QByteArray fileOf(const QString &type, const QString &code, const QList<BoardLayout> &boards)
 {
     OrvPackage package;
     package.type = type;
     package.deviceCode = code;
     package.packageVersion = 1002003;
-    for (const BoardSpec &spec : boards)
-        package.images << OrvBoardImage { spec.board, imageOf(spec), 3000000u + u32(spec.board),
-                                          0xC0DE0000u + u32(spec.board), u8(spec.board) };
+    for (const BoardLayout &layout : boards)
+        package.images << OrvBoardImage { layout.board, imageOf(layout), 3000000u + u32(layout.board),
+                                          0xC0DE0000u + u32(layout.board), u8(layout.board) };
     return buildOrvFile(package);
 }
 
 // The images of `needed`, one after another.
-QByteArray imagesOf(const QList<BoardSpec> &needed)
+QByteArray imagesOf(const QList<BoardLayout> &needed)
 {
     QByteArray images;
-    for (const BoardSpec &spec : needed)
-        images += imageOf(spec);
+    for (const BoardLayout &layout : needed)
+        images += imageOf(layout);
     return images;
 }
 
-u8 maskOf(const QList<BoardSpec> &boards)
+u8 maskOf(const QList<BoardLayout> &boards)
 {
     u8 mask = 0;
-    for (const BoardSpec &spec : boards)
-        mask |= u8(1u << spec.board);
+    for (const BoardLayout &layout : boards)
+        mask |= u8(1u << layout.board);
     return mask;
 }
 
-int blocksOf(const QList<BoardSpec> &boards)
+int blocksOf(const QList<BoardLayout> &boards)
 {
     int blocks = 0;
-    for (const BoardSpec &spec : boards)
-        blocks += spec.units * 8;
+    for (const BoardLayout &layout : boards)
+        blocks += layout.units * 8;
     return blocks;
 }
 
@@ -74,7 +74,7 @@ QByteArray patched(QByteArray bytes, int offset, const QByteArray &with)
 } // namespace
 
 Q_DECLARE_METATYPE(Verdict)
-Q_DECLARE_METATYPE(QList<BoardSpec>)
+Q_DECLARE_METATYPE(QList<BoardLayout>)
 
 class TestUpgradePlan : public QObject
 {
@@ -95,16 +95,16 @@ void TestUpgradePlan::plan_data()
     QTest::addColumn<Verdict>("verdict");
     QTest::addColumn<int>("modeSwitch"); // -1: none
     QTest::addColumn<int>("fileMask");
-    QTest::addColumn<QList<BoardSpec>>("needed");
+    QTest::addColumn<QList<BoardLayout>>("needed");
 
     const int ka420 = kMakerGimbalType;
     const int rkm5 = kPartnerGimbalType;
     const int lp7c = kFocusMotorDeviceType;
     const QString dev = QStringLiteral("fw_dev");
     const QString use = QStringLiteral("fw_use");
-    const QList<BoardSpec> three { { 0, 1 }, { 1, 2 }, { 5, 3 } };
+    const QList<BoardLayout> three { { 0, 1 }, { 1, 2 }, { 5, 3 } };
     const QByteArray ka420Dev = fileOf(dev, QStringLiteral("1010"), three);
-    using L = QList<BoardSpec>;
+    using L = QList<BoardLayout>;
 
     QTest::newRow("Ka420, development firmware")
         << ka420 << 0x7F << 1 << ka420Dev << Verdict::Accepted << 1 << 0x23 << three;
@@ -180,7 +180,7 @@ void TestUpgradePlan::plan()
     QFETCH(Verdict, verdict);
     QFETCH(int, modeSwitch);
     QFETCH(int, fileMask);
-    QFETCH(QList<BoardSpec>, needed);
+    QFETCH(QList<BoardLayout>, needed);
 
     const UpgradePlan plan =
         planUpgrade(reinterpret_cast<const uchar *>(file.constData()), file.size(), deviceType,
