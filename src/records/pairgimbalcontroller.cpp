@@ -7,6 +7,7 @@
 #include "link/orvgimbal.h"
 #include "records/money.h"
 #include "records/orvinputdialog.h"
+#include "records/productnames.h"
 #include "records/recordsclock.h"
 #include "records/repairexport.h"
 #include "records/tableheaders.h"
@@ -82,12 +83,7 @@ PairGimbalController::~PairGimbalController()
 void PairGimbalController::initData()
 {
     QSettings settings(OrvConfig::filePath(), QSettings::IniFormat);
-    m_productNames = settings.value(QStringLiteral("PRODUCT_NAME_LIST")).toStringList();
-    for (const QString &name : {QStringLiteral("Ka420"), QStringLiteral("Ka430"),
-                                QStringLiteral("Devod Ozovi"), QStringLiteral("Tessel Prime")}) {
-        if (!m_productNames.contains(name))
-            m_productNames.append(name);
-    }
+    m_productNames = RecordsProductNames::load(settings);
 }
 
 void PairGimbalController::initView()

@@ -3,6 +3,7 @@
 #include "config/configsettings.h"
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "records/productnames.h"
 #include "records/recordsclock.h"
 #include "records/textexport.h"
 #include "ui_barcodewindow.h"
@@ -17,9 +18,9 @@
 
 namespace {
 
-// Keys of "./configs.ini" this tab reads and writes.
+// Keys of "./configs.ini" this tab reads and writes (the product names:
+// RecordsProductNames).
 const QString kSellerList = QStringLiteral("SELLER_NAME_LIST");
-const QString kProductList = QStringLiteral("PRODUCT_NAME_LIST");
 const QString kDistributorList = QStringLiteral("DISTRIBUTOR_NAME_LIST");
 const QString kLastSeller = QStringLiteral("LAST_SELLER_NAME");
 const QString kLastProduct = QStringLiteral("LAST_PRODUCT_NAME");
@@ -60,14 +61,11 @@ void RecordBarcodeController::initData()
 {
     QSettings settings(OrvConfig::filePath(), QSettings::IniFormat);
     m_sellerNameList = settings.value(kSellerList).toStringList();
-    m_productNameList = settings.value(kProductList).toStringList();
+    m_productNameList = RecordsProductNames::load(settings);
     m_distributorNameList = settings.value(kDistributorList).toStringList();
     appendMissing(&m_sellerNameList, {QStringLiteral("Vantor"), QStringLiteral("Quillan"),
                                       QStringLiteral("Merrow电子商务"),
                                       QStringLiteral("Kessar智能科技")});
-    appendMissing(&m_productNameList, {QStringLiteral("Ka420"), QStringLiteral("Ka430"),
-                                       QStringLiteral("Devod Ozovi"),
-                                       QStringLiteral("Tessel Prime")});
     appendMissing(&m_distributorNameList, {QStringLiteral("消费者"), QStringLiteral("其他")});
 
     m_lastInputs.contryRegin = settings.value(kLastContryRegin, QString()).toString();
@@ -392,7 +390,7 @@ bool RecordBarcodeController::onWindowClosed()
     settings.setValue(kLastScanner, ui->ScannerInput->text());
     settings.setValue(kLastNote, ui->noteEdit->text());
     settings.setValue(kSellerList, m_sellerNameList);
-    settings.setValue(kProductList, m_productNameList);
+    settings.setValue(RecordsProductNames::kSettingKey, m_productNameList);
     settings.setValue(kDistributorList, m_distributorNameList);
     settings.sync();
     return settings.status() == QSettings::NoError;

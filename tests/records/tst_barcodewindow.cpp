@@ -31,6 +31,7 @@ private slots:
     void opensOnTheQueryTabWithListsLoaded();
     void buildingRunsNoTabSwitch();
     void tabSwitchReloadsTheLists();
+    void bothTabsOfferTheStoredProductsThenTheBuiltInOnes();
     void closingHidesSavesAndKeepsState();
     void unwritableSettingsAreReportedOnce();
     void destroyingLeavesTheDatabaseUsable();
@@ -292,6 +293,25 @@ void TestBarcodeWindow::buildingRunsNoTabSwitch()
     QVERIFY(!lines.filter(QStringLiteral("当前销售方====")).isEmpty());
     QVERIFY(!lines.filter(QStringLiteral("当前产品型号====")).isEmpty());
     QVERIFY(!lines.filter(QStringLiteral("当前客户====")).isEmpty());
+}
+
+void TestBarcodeWindow::bothTabsOfferTheStoredProductsThenTheBuiltInOnes()
+{
+    QSettings(QStringLiteral("configs.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("PRODUCT_NAME_LIST"),
+                  QStringList{QStringLiteral("Halden X"), QStringLiteral("Ka430")});
+    RecordsRig rig;
+    rig.open();
+    const QStringList expected{QStringLiteral("Halden X"), QStringLiteral("Ka430"),
+                               QStringLiteral("Ka420"), QStringLiteral("Devod Ozovi"),
+                               QStringLiteral("Tessel Prime")};
+    for (const char *name : {"productmodel_comboBox", "repair_product_comboBox"}) {
+        auto *combo = rig.widget<QComboBox>(name);
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        QCOMPARE(items, expected);
+    }
 }
 
 void TestBarcodeWindow::tabSwitchReloadsTheLists()
