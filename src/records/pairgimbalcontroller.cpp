@@ -244,14 +244,8 @@ void PairGimbalController::on_repair_success_pushButton_clicked()
         if (!checkLineEditEmpty(edit))
             return;
     }
-    const QString snNumber = ui->repairBarcodeEdit->text().trimmed();
-    if (!isSerialNumber(snNumber)) {
-        inform(QStringLiteral("SN码错误"), QStringLiteral("产品编码输入错误！！"));
-        return;
-    }
-    if (!acceptCode(Code::Repairer, ui->repairRepairerVerification_lineEdit,
-                    QStringLiteral("验证码"),
-                    QStringLiteral("维修者验证码错误！！请4位填写正确的验证码")))
+    const QString snNumber = repairerSignedSerialNumber();
+    if (snNumber.isEmpty())
         return;
 
     const QStringList keys = {QStringLiteral("SNNumber"),        QStringLiteral("RepairProduct"),
@@ -333,16 +327,24 @@ void PairGimbalController::on_update_price_pushButton_clicked()
         inform(QStringLiteral("成功"), QStringLiteral("报价提交成功!"));
 }
 
-void PairGimbalController::on_repair_failure_pushButton_clicked()
+QString PairGimbalController::repairerSignedSerialNumber()
 {
     const QString snNumber = ui->repairBarcodeEdit->text().trimmed();
     if (!isSerialNumber(snNumber)) {
         inform(QStringLiteral("SN码错误"), QStringLiteral("产品编码输入错误！！"));
-        return;
+        return QString();
     }
     if (!acceptCode(Code::Repairer, ui->repairRepairerVerification_lineEdit,
                     QStringLiteral("验证码"),
                     QStringLiteral("维修者验证码错误！！请4位填写正确的验证码")))
+        return QString();
+    return snNumber;
+}
+
+void PairGimbalController::on_repair_failure_pushButton_clicked()
+{
+    const QString snNumber = repairerSignedSerialNumber();
+    if (snNumber.isEmpty())
         return;
     if (m_database->updateDeviceScrapped(snNumber))
         inform(QStringLiteral("成功"), QStringLiteral("已将 %1 标记为报废。").arg(snNumber));
@@ -354,14 +356,8 @@ void PairGimbalController::on_repair_failure_pushButton_clicked()
 
 void PairGimbalController::on_repair_no_reason_reback_pushButton_clicked()
 {
-    const QString snNumber = ui->repairBarcodeEdit->text().trimmed();
-    if (!isSerialNumber(snNumber)) {
-        inform(QStringLiteral("SN码错误"), QStringLiteral("产品编码输入错误！！"));
-        return;
-    }
-    if (!acceptCode(Code::Repairer, ui->repairRepairerVerification_lineEdit,
-                    QStringLiteral("验证码"),
-                    QStringLiteral("维修者验证码错误！！请4位填写正确的验证码")))
+    const QString snNumber = repairerSignedSerialNumber();
+    if (snNumber.isEmpty())
         return;
     if (m_database->updateDeviceInfoReback(snNumber))
         inform(QStringLiteral("成功"),

@@ -78,6 +78,10 @@ private:
     // An unset secret or a wrong code shows its box; false then.
     bool acceptCode(Code code, QLineEdit *field, const QString &wrongTitle,
                     const QString &wrongText);
+    // The repair tab's serial number when it is well formed and the
+    // repairer's code is right (the save, scrap and return buttons need
+    // both); empty after the box that says which is wrong.
+    QString repairerSignedSerialNumber();
     void applyMaterialViewSettings();
     void selectProduct(const QString &product, bool addWhenMissing);
     // Loads the newest repair of `snNumber`, or clears the details when it
