@@ -2,6 +2,7 @@
 
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "records/comboboxrefill.h"
 #include "records/querytablemodels.h"
 #include "records/recordsclock.h"
 #include "records/repairexport.h"
@@ -19,17 +20,6 @@ const QString kSerialNumberPattern =
 void inform(const QString &text)
 {
     OrvDialogs::information(nullptr, QStringLiteral("错误"), text);
-}
-
-// A refill keeps the box's choice while the new list still holds it.
-void refill(QComboBox *box, const QStringList &values)
-{
-    const QString chosen = box->currentText();
-    box->clear();
-    box->addItems(values);
-    const int index = box->findText(chosen);
-    if (index >= 0)
-        box->setCurrentIndex(index);
 }
 
 } // namespace
@@ -254,15 +244,15 @@ void ProductionQueryInfoController::onReceiveRepairInfoBeans(
 
 void ProductionQueryInfoController::onQueryTableRepairInfoReceived(TableRepairInfoBean info)
 {
-    refill(ui->repair_query_product_comboBox, info.RepairProduct);
-    refill(ui->repair_query_repairer_comboBox, info.RepairerName);
-    refill(ui->repair_query_checker_comboBox, info.RepairCheckerName);
+    refillComboBox(ui->repair_query_product_comboBox, info.RepairProduct);
+    refillComboBox(ui->repair_query_repairer_comboBox, info.RepairerName);
+    refillComboBox(ui->repair_query_checker_comboBox, info.RepairCheckerName);
 }
 
 void ProductionQueryInfoController::onQueryTableProductionInfoReceived(TableProductionInfoBean info)
 {
-    refill(ui->pro_query_product_comboBox, info.Product);
-    refill(ui->pro_query_version_comboBox, info.Version);
+    refillComboBox(ui->pro_query_product_comboBox, info.Product);
+    refillComboBox(ui->pro_query_version_comboBox, info.Version);
 }
 
 void ProductionQueryInfoController::on_pro_query_exportData_pushButton_clicked()

@@ -4,6 +4,7 @@
 #include "database/databasebarcode.h"
 #include "database/productiontime.h"
 #include "dialogs/dialogs.h"
+#include "records/comboboxrefill.h"
 #include "records/recordsclock.h"
 #include "records/scantablemodel.h"
 #include "records/textexport.h"
@@ -220,21 +221,12 @@ void QuerySnNumberController::receiveScanDataBeans(const QList<ScanDataBean> &li
 
 void QuerySnNumberController::onQueryTableInfoReceived(const TableInfoBean &info)
 {
-    // A refill keeps each box's choice while the new list still holds it.
-    const auto refill = [](QComboBox *box, const QStringList &values) {
-        const QString chosen = box->currentText();
-        box->clear();
-        box->addItems(values);
-        const int index = box->findText(chosen);
-        if (index >= 0)
-            box->setCurrentIndex(index);
-    };
-    refill(ui->query_orderNumber_comboBox, info.OrderNumber);
-    refill(ui->query_seller_comboBox, info.Seller);
-    refill(ui->query_product_comboBox, info.Product);
-    refill(ui->query_distributor_comboBox, info.Distributor);
-    refill(ui->query_contryRegin_comboBox, info.ContryRegin);
-    refill(ui->query_scanner_comboBox, info.Scanner);
+    refillComboBox(ui->query_orderNumber_comboBox, info.OrderNumber);
+    refillComboBox(ui->query_seller_comboBox, info.Seller);
+    refillComboBox(ui->query_product_comboBox, info.Product);
+    refillComboBox(ui->query_distributor_comboBox, info.Distributor);
+    refillComboBox(ui->query_contryRegin_comboBox, info.ContryRegin);
+    refillComboBox(ui->query_scanner_comboBox, info.Scanner);
 }
 
 bool QuerySnNumberController::onWindowClosed()
