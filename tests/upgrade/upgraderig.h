@@ -66,7 +66,9 @@ public:
                          [this](const QString &message, const QString &date, bool accepted) {
                              verdicts.append({ message, date, accepted });
                          });
-        worker.setReplyTimeoutMs(400);
+        // Short enough that a silent device fails a case quickly, long
+        // enough that a sanitized build on a busy machine always answers.
+        worker.setReplyTimeoutMs(2000);
     }
 
     ~UpgradeRig()
