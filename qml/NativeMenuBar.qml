@@ -12,6 +12,7 @@ MenuBar {
 
     // What the menus ask the window to do.
     signal calibrationAndParameterRequested()
+    signal parameterToolsRequested()
     signal driverDocumentRequested()
     signal manualRequested()
 
@@ -20,6 +21,11 @@ MenuBar {
         objectName: "appToolsMenu"
         title: qsTranslate("main", "Tools")
         visible: !GimbalController.isUserAppUI
+
+        MenuItem {
+            text: qsTranslate("main", "Parameter tools")
+            onTriggered: parameterToolsRequested()
+        }
     }
 
     Menu {

@@ -40,6 +40,14 @@ ApplicationWindow {
     }
 
     // The engineering windows talk to the device's normal firmware only.
+    function openParameterTools() {
+        if (_orvGimbal.inBootLoaderMode) {
+            GimbalController.toastMessage(qsTr("Only Normal Mode can Entering!"))
+            return
+        }
+        GimbalController.showParameterTools()
+    }
+
     function openCalibrationAndParameter() {
         if (_orvGimbal.inBootLoaderMode) {
             GimbalController.toastMessage(qsTr("Only Normal Mode can Entering!"))
@@ -83,6 +91,9 @@ ApplicationWindow {
 
         Connections {
             target: nativeMenuBarLoader.item
+            function onParameterToolsRequested() {
+                rootWindow.openParameterTools()
+            }
             function onCalibrationAndParameterRequested() {
                 rootWindow.openCalibrationAndParameter()
             }
@@ -147,6 +158,12 @@ ApplicationWindow {
             id: windowToolsMenu
             objectName: "windowToolsMenu"
             title: qsTr("Tools")
+
+            MenuItem {
+                objectName: "parameterToolsItem"
+                text: qsTr("Parameter tools")
+                onTriggered: rootWindow.openParameterTools()
+            }
         }
 
         Connections {

@@ -6,6 +6,7 @@
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
 #include "engineering/parameterswindow.h"
+#include "engineering/paramtoolsdialog.h"
 #include "records/barcodewindow.h"
 #include "link/connectserial.h"
 #include "protocol/utils.h"
@@ -78,6 +79,7 @@ GimbalController::GimbalController(QObject *parent)
 GimbalController::~GimbalController()
 {
     delete m_parametersWindow;
+    delete m_paramToolsDialog;
     // The records window reads the device model and the database.
     delete m_barcodeWindow;
     delete m_gimbal;
@@ -172,6 +174,19 @@ void GimbalController::showCalibrationAndParamWindow()
     connect(m_gimbal, &OrvGimbal::isConnectChanged, m_parametersWindow,
             &ParametersWindow::connectedChanged);
     m_parametersWindow->show();
+}
+
+void GimbalController::showParameterTools()
+{
+    if (!m_paramToolsDialog) {
+        m_paramToolsDialog = new ParamToolsDialog(m_port, m_gimbal);
+        connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_paramToolsDialog,
+                &ParamToolsDialog::receiveMsg);
+        connect(m_gimbal, &OrvGimbal::isConnectChanged, m_paramToolsDialog,
+                &ParamToolsDialog::connectedChanged);
+    }
+    m_paramToolsDialog->show();
+    m_paramToolsDialog->raise();
 }
 
 void GimbalController::refreshQueryInfoAndConnect()

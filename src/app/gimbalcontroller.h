@@ -16,6 +16,7 @@ class BarcodeWindow;
 class ConnectSerial;
 class DatabaseBarcode;
 class ParametersWindow;
+class ParamToolsDialog;
 class QNetworkConfigurationManager;
 
 // The hub between the QML main window and the rest of the program, offered
@@ -49,6 +50,7 @@ public:
     ParametersManager *paramManager() const { return m_paramManager; }
     // The telemetry window of the last opening, or null before the first.
     ParametersWindow *parametersWindow() const { return m_parametersWindow; }
+    ParamToolsDialog *paramToolsDialog() const { return m_paramToolsDialog; }
     // Made on first use, after the first frame: QML hears of it through
     // networkManagerChanged, which follows through the event loop.
     OrvNetworkManager *networkManager();
@@ -80,6 +82,8 @@ public:
     // Closes the telemetry window of the last opening, if any, and opens a
     // new one wired to the link: every opening starts afresh.
     Q_INVOKABLE void showCalibrationAndParamWindow();
+    // Shows the parameter-table dialog, made on first use and then kept.
+    Q_INVOKABLE void showParameterTools();
     // Shows `msg` in the toast for two seconds.
     Q_INVOKABLE void toastMessage(const QString &msg);
     // Asks for the records password and opens the records window (created
@@ -122,6 +126,7 @@ private:
     UpgradeManager *m_upgradeManager = nullptr;
     ParametersManager *m_paramManager = nullptr;
     ParametersWindow *m_parametersWindow = nullptr;
+    ParamToolsDialog *m_paramToolsDialog = nullptr;
     OrvNetworkManager *m_networkManager = nullptr;
     SettingsManager *m_settingsManager = nullptr;
     VisualDeviceManager *m_visualManager = nullptr;

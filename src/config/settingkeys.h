@@ -66,6 +66,10 @@ inline constexpr char UpgradeBlockRejectLimit[] = "/config/upgrade_block_reject_
 inline constexpr char NetworkTransferTimeoutMs[] = "/config/network_transfer_timeout_ms";
 // How long a download may take from start to end, in ms.
 inline constexpr char NetworkDownloadDeadlineMs[] = "/config/network_download_deadline_ms";
+// Unanswered record queries after which the parameter dialog stops asking.
+inline constexpr char ParamQueryLimit[] = "/config/param_query_limit";
+// Lines each log of the command console keeps; the oldest go first.
+inline constexpr char ConsoleLineCap[] = "/config/console_line_cap";
 
 // --- Secrets (stored only as salted hashes; check with verifySecret) -----
 

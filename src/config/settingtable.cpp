@@ -49,6 +49,10 @@ const Entry kEntries[] = {
     // on the slowest link that still works.
     {Keys::NetworkDownloadDeadlineMs, K::Number, 1000, 3600000, "180000",
      "milliseconds a download may take from start to end, however steadily it comes"},
+    {Keys::ParamQueryLimit, K::Number, 1, 1000, "20",
+     "record queries the parameter dialog sends unanswered before it stops asking"},
+    {Keys::ConsoleLineCap, K::Number, 100, 1000000, "5000",
+     "lines each log of the command console keeps, the oldest going first"},
 };
 
 bool normalizeAddress(const Entry &entry, const QString &value, QString *stored, QString *error)

@@ -8,6 +8,7 @@
 #include "protocol/devicetable.h"
 #include "toast/stoast.h"
 #include "engineering/parameterswindow.h"
+#include "engineering/paramtoolsdialog.h"
 #include "link/orvgimbal.h"
 
 #include "commandfamilies.h"
@@ -50,6 +51,7 @@ private slots:
     void menusShowWhatTheBuildAllows();
     void calibrationInBootLoaderOnlyToasts();
     void calibrationInNormalModeOpensAFreshWindow();
+    void parameterToolsOnlyInNormalModeAndKept();
     void languageSwitchRetranslates();
     void userPicksALanguage_data();
     void userPicksALanguage();
@@ -362,6 +364,26 @@ void TestMainWindow::calibrationInNormalModeOpensAFreshWindow()
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
     QVERIFY(!first);
     QVERIFY(gimbalController()->parametersWindow()->isVisible());
+}
+
+void TestMainWindow::parameterToolsOnlyInNormalModeAndKept()
+{
+    QObject *entry = object("parameterToolsItem");
+    QVERIFY(entry);
+    setLink(true, true);
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QCOMPARE(toastText(), QStringLiteral("Only 'Normal Mode' can Open!"));
+    QVERIFY(!gimbalController()->paramToolsDialog());
+
+    setLink(true, false);
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QPointer<QWidget> dialog = gimbalController()->paramToolsDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    dialog->close();
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QCOMPARE(gimbalController()->paramToolsDialog(), dialog.data());
+    QVERIFY(dialog->isVisible());
 }
 
 void TestMainWindow::languageSwitchRetranslates()

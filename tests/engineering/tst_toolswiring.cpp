@@ -1,0 +1,110 @@
+// The application controller's tool windows with the emulated Ka420: made on
+// first use and kept, fed by the link, deleted with the controller.
+
+#include "emulatorfixture.h"
+
+#include "app/gimbalcontroller.h"
+#include "engineering/paramtoolsdialog.h"
+#include "parameterfamily.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestToolsWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void parameterToolsMadeOnceAndKept();
+    void parameterToolsFollowTheLink();
+    void controllerDeletesTheTools();
+
+private:
+    int queries() const;
+
+    QString m_previousDir;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<EmulatorFixture> m_emulators;
+    EmulatorDevice *m_device = nullptr;
+    std::unique_ptr<GimbalController> m_controller;
+};
+
+void TestToolsWiring::init()
+{
+    m_previousDir = QDir::currentPath();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    m_emulators = std::make_unique<EmulatorFixture>();
+    m_device = &m_emulators->addDevice(QStringLiteral("ka420"));
+    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
+    m_controller = std::make_unique<GimbalController>();
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
+    m_device->clearReceivedFrames();
+}
+
+void TestToolsWiring::cleanup()
+{
+    m_controller.reset();
+    m_emulators.reset();
+    QDir::setCurrent(m_previousDir);
+    m_dir.reset();
+}
+
+int TestToolsWiring::queries() const
+{
+    return EmulatedParameters::of(*m_device)->queriesAnswered();
+}
+
+void TestToolsWiring::parameterToolsMadeOnceAndKept()
+{
+    QVERIFY(!m_controller->paramToolsDialog());
+    m_controller->showParameterTools();
+    QPointer<ParamToolsDialog> dialog = m_controller->paramToolsDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE(dialog->params().bytes.size(), Params_Typedef::kRecordLength);
+    dialog->close();
+    m_controller->showParameterTools();
+    QCOMPARE(m_controller->paramToolsDialog(), dialog.data());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QTableWidget *>("tableWidget")->item(4, 0)->text(),
+             QStringLiteral("800"));
+    QCOMPARE(queries(), 1);
+}
+
+void TestToolsWiring::parameterToolsFollowTheLink()
+{
+    m_controller->showParameterTools();
+    ParamToolsDialog *dialog = m_controller->paramToolsDialog();
+    QTRY_COMPARE(queries(), 1);
+    QTRY_COMPARE(dialog->queryTimerId(), 0);
+
+    // A reconnection asks again, once answered.
+    EmulatedParameters::of(*m_device)->setRecord(EmulatedParameters::defaultRecord(3));
+    m_device->unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->orvGimbal()->isConnect(), 3000);
+    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
+    QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
+    QTRY_COMPARE(dialog->params().cellText(GeneralParamTable, 0, 0), QStringLiteral("3"));
+    QCOMPARE(dialog->queryTimerId(), 0);
+    QCOMPARE(queries(), 2);
+}
+
+void TestToolsWiring::controllerDeletesTheTools()
+{
+    m_controller->showParameterTools();
+    QPointer<ParamToolsDialog> dialog = m_controller->paramToolsDialog();
+    m_controller.reset();
+    QVERIFY(!dialog);
+}
+
+QTEST_MAIN(TestToolsWiring)
+#include "tst_toolswiring.moc"
