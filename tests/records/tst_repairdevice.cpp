@@ -22,6 +22,8 @@ private slots:
     void readTakesOnlyTheCurrentConnectionsNumber();
     void unansweredOrMalformedNumberIsNotTaken_data();
     void unansweredOrMalformedNumberIsNotTaken();
+    void readAsksBeforeReplacingUnsavedInput_data();
+    void readAsksBeforeReplacingUnsavedInput();
 };
 
 namespace {
@@ -136,6 +138,37 @@ void TestRepairDevice::unansweredOrMalformedNumberIsNotTaken()
 
     pressRead(rig, kNoNumber);
     QCOMPARE(rig.widget<QLineEdit>("repairBarcodeEdit")->text(), QStringLiteral("CE82"));
+}
+
+void TestRepairDevice::readAsksBeforeReplacingUnsavedInput_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("discard") << true;
+    QTest::newRow("keep") << false;
+}
+
+void TestRepairDevice::readAsksBeforeReplacingUnsavedInput()
+{
+    QFETCH(bool, discard);
+    EmulatorFixture emulators;
+    EmulatorDevice &device = emulators.addDevice(QStringLiteral("gimbal"));
+    RecordsRig rig;
+    LinkFixture f(&rig.db.database());
+    rig.gimbal = &f.gimbal;
+    rig.open();
+    QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("gimbal"))));
+
+    auto *sn = rig.widget<QLineEdit>("repairBarcodeEdit");
+    sn->setText(QStringLiteral("DF71P5843"));
+    QTest::keyClicks(rig.widget<QLineEdit>("repairComeFromEdit"), QStringLiteral("typed"));
+    DialogScript dialogs;
+    dialogs.expect(OrvDialogs::Kind::Question, QString(),
+                   DialogScript::button(discard ? QMessageBox::Discard : QMessageBox::Cancel));
+    click(rig, "read_current_device_sn_pushButton");
+    QVERIFY(dialogs.isDone());
+    QCOMPARE(sn->text(), discard ? f.gimbal.snNumber() : QStringLiteral("DF71P5843"));
+    QCOMPARE(rig.widget<QLineEdit>("repairComeFromEdit")->text(),
+             discard ? QString() : QStringLiteral("typed"));
 }
 
 QTEST_MAIN(TestRepairDevice)
