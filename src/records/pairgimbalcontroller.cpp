@@ -5,33 +5,26 @@
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
 #include "link/orvgimbal.h"
+#include "protocol/serialnumber.h"
 #include "records/money.h"
 #include "records/orvinputdialog.h"
 #include "records/productnames.h"
 #include "records/recordsclock.h"
 #include "records/repairexport.h"
+#include "records/serialnumberfield.h"
 #include "records/tableheaders.h"
 #include "ui_barcodewindow.h"
 
 #include <QCloseEvent>
 #include <QDebug>
 #include <QHeaderView>
-#include <QRegExpValidator>
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardItemModel>
 
 namespace {
 
-const QString kSerialNumberPattern =
-    QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]");
 const QString kNotChecked = QStringLiteral("未检");
-
-bool isSerialNumber(const QString &text)
-{
-    QRegExp rule(kSerialNumberPattern, Qt::CaseSensitive);
-    return rule.exactMatch(text);
-}
 
 quint32 secondsOf(const QDateTime &moment)
 {
@@ -93,7 +86,7 @@ void PairGimbalController::initView()
         QDateTime::fromSecsSinceEpoch(RecordsClock::nowSeconds() - 86400));
     for (QLineEdit *edit : {ui->repairBarcodeEdit, ui->repairBarcodeCheckerFindSNEdit}) {
         edit->setMaxLength(9);
-        edit->setValidator(new QRegExpValidator(QRegExp(kSerialNumberPattern), edit));
+        acceptOnlySerialNumbers(edit);
     }
     ui->repair_product_comboBox->addItems(m_productNames);
 
@@ -295,7 +288,7 @@ void PairGimbalController::on_repair_check_pass_pushButton_clicked()
                     QStringLiteral("验证码错误，请重新输入4位验证码")))
         return;
     const QString snNumber = ui->repairBarcodeCheckerFindSNEdit->text().trimmed();
-    if (!isSerialNumber(snNumber)) {
+    if (!serialNumberSatisfiesRule(snNumber)) {
         inform(QStringLiteral("SN码错误"), QStringLiteral("请确定sn码是否正确"));
         return;
     }
@@ -317,7 +310,7 @@ void PairGimbalController::on_update_price_pushButton_clicked()
         return;
     }
     const QString snNumber = ui->repairBarcodeEdit->text();
-    if (!isSerialNumber(snNumber)) {
+    if (!serialNumberSatisfiesRule(snNumber)) {
         inform(QStringLiteral("错误"), QStringLiteral("设备编码框请输入合法序列号"));
         return;
     }
@@ -330,7 +323,7 @@ void PairGimbalController::on_update_price_pushButton_clicked()
 QString PairGimbalController::repairerSignedSerialNumber()
 {
     const QString snNumber = ui->repairBarcodeEdit->text().trimmed();
-    if (!isSerialNumber(snNumber)) {
+    if (!serialNumberSatisfiesRule(snNumber)) {
         inform(QStringLiteral("SN码错误"), QStringLiteral("产品编码输入错误！！"));
         return QString();
     }
@@ -375,7 +368,7 @@ void PairGimbalController::on_repair_query_pairedInfo_pushButton_clicked()
         inform(QStringLiteral("提示"), QStringLiteral("请输入要查询的序列号。"));
         return;
     }
-    if (!isSerialNumber(snNumber)) {
+    if (!serialNumberSatisfiesRule(snNumber)) {
         inform(QStringLiteral("SN码错误"), QStringLiteral("请确定sn码是否正确"));
         return;
     }
@@ -395,9 +388,9 @@ void PairGimbalController::on_read_current_device_sn_pushButton_clicked()
 {
     QString snNumber;
     if (m_gimbal && m_gimbal->isConnect()) {
-        if (isSerialNumber(m_gimbal->snNumber()))
+        if (serialNumberSatisfiesRule(m_gimbal->snNumber()))
             snNumber = m_gimbal->snNumber();
-        else if (m_focusReportedThisConnection && isSerialNumber(m_gimbal->focusSNNumber()))
+        else if (m_focusReportedThisConnection && serialNumberSatisfiesRule(m_gimbal->focusSNNumber()))
             snNumber = m_gimbal->focusSNNumber();
     }
     if (snNumber.isEmpty()) {
@@ -420,7 +413,7 @@ void PairGimbalController::on_read_current_device_sn_pushButton_clicked()
 void PairGimbalController::on_repairBarcodeEdit_textChanged(const QString &text)
 {
     qDebug() << "-======-" << text;
-    if (m_filling || !isSerialNumber(text))
+    if (m_filling || !serialNumberSatisfiesRule(text))
         return;
     if (!mayDiscardInput())
         return;
@@ -456,7 +449,7 @@ void PairGimbalController::on_repair_export_single_excelOrTxt_pushbutton_clicked
         inform(QStringLiteral("提示"), QStringLiteral("请输入要导出的序列号。"));
         return;
     }
-    if (!isSerialNumber(snNumber)) {
+    if (!serialNumberSatisfiesRule(snNumber)) {
         inform(QStringLiteral("SN码错误"), QStringLiteral("产品编码输入错误！！"));
         return;
     }

@@ -2,20 +2,18 @@
 
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
+#include "protocol/serialnumber.h"
 #include "records/comboboxrefill.h"
 #include "records/querytablemodels.h"
 #include "records/recordsclock.h"
 #include "records/repairexport.h"
+#include "records/serialnumberfield.h"
 #include "ui_barcodewindow.h"
 
 #include <QDebug>
 #include <QHeaderView>
-#include <QRegExpValidator>
 
 namespace {
-
-const QString kSerialNumberPattern =
-    QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]");
 
 void inform(const QString &text)
 {
@@ -56,13 +54,10 @@ const QList<RepairInfoBean> &ProductionQueryInfoController::repairRecords() cons
 
 void ProductionQueryInfoController::initView()
 {
-    const QRegExp rule(kSerialNumberPattern, Qt::CaseSensitive, QRegExp::RegExp);
-    ui->pro_query_inputSN_LineEdit->setValidator(
-        new QRegExpValidator(rule, ui->pro_query_inputSN_LineEdit));
+    acceptOnlySerialNumbers(ui->pro_query_inputSN_LineEdit);
     connect(ui->pro_query_inputSN_LineEdit, &QLineEdit::returnPressed, this,
             &ProductionQueryInfoController::onProQueryInputCompleted);
-    ui->repair_query_inputSN_lineEdit->setValidator(
-        new QRegExpValidator(rule, ui->repair_query_inputSN_lineEdit));
+    acceptOnlySerialNumbers(ui->repair_query_inputSN_lineEdit);
     connect(ui->repair_query_inputSN_lineEdit, &QLineEdit::returnPressed, this,
             &ProductionQueryInfoController::onRepairQueryInputCompleted);
 
@@ -105,7 +100,7 @@ void ProductionQueryInfoController::applyViewSettings()
 QString ProductionQueryInfoController::serialNumberOf(const QString &fieldText) const
 {
     const QString text = fieldText.trimmed();
-    if (QRegExp(kSerialNumberPattern, Qt::CaseSensitive).exactMatch(text))
+    if (serialNumberSatisfiesRule(text))
         return text;
     inform(text.isEmpty() ? QStringLiteral("请输入序列号。")
                           : QStringLiteral("序列号格式不正确（9位，字母大写）。"));

@@ -4,9 +4,11 @@
 #include "database/databasebarcode.h"
 #include "database/productiontime.h"
 #include "dialogs/dialogs.h"
+#include "protocol/serialnumber.h"
 #include "records/comboboxrefill.h"
 #include "records/recordsclock.h"
 #include "records/scantablemodel.h"
+#include "records/serialnumberfield.h"
 #include "records/textexport.h"
 #include "ui_barcodewindow.h"
 
@@ -14,21 +16,11 @@
 #include <QClipboard>
 #include <QDebug>
 #include <QHeaderView>
-#include <QRegExpValidator>
 #include <QSettings>
 
 namespace {
 
 const QString kQueryStart = QStringLiteral("LAST_QUERY_START_TIME");
-const QString kSerialNumberRule
-    = QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]");
-
-bool isSerialNumber(const QString &text)
-{
-    QRegExp rule(kSerialNumberRule, Qt::CaseSensitive, QRegExp::RegExp);
-    return rule.exactMatch(text);
-}
-
 QString withoutSpaces(const QString &text)
 {
     QString result = text.trimmed();
@@ -66,9 +58,7 @@ void QuerySnNumberController::initData()
 
 void QuerySnNumberController::initView()
 {
-    ui->lineEdit_input_sn_number->setValidator(new QRegExpValidator(
-        QRegExp(kSerialNumberRule, Qt::CaseSensitive, QRegExp::RegExp),
-        ui->lineEdit_input_sn_number));
+    acceptOnlySerialNumbers(ui->lineEdit_input_sn_number);
     connect(ui->lineEdit_input_sn_number, &QLineEdit::returnPressed, this,
             &QuerySnNumberController::onSearchInputCompleted);
 
@@ -122,7 +112,7 @@ void QuerySnNumberController::on_pushButton_paste_sn_number_clicked()
 QString QuerySnNumberController::lookupSerialNumber() const
 {
     const QString text = withoutSpaces(ui->lineEdit_input_sn_number->text());
-    if (isSerialNumber(text))
+    if (serialNumberSatisfiesRule(text))
         return text;
     OrvDialogs::information(nullptr, tr("错误"),
                             text.isEmpty() ? tr("请输入序列号。")

@@ -5,12 +5,12 @@
 #include "dialogs/dialogs.h"
 #include "records/productnames.h"
 #include "records/recordsclock.h"
+#include "records/serialnumberfield.h"
 #include "records/textexport.h"
 #include "ui_barcodewindow.h"
 
 #include <QDebug>
 #include <QKeyEvent>
-#include <QRegExpValidator>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTextBlock>
@@ -93,10 +93,7 @@ void RecordBarcodeController::initView()
     ui->barcodeEdit->setToolTip(
         QStringLiteral("必须在英文输入法下输入，回车键(Enter)确定，为了避免出错，请锁定信息."));
     ui->barcodeEdit->setMaxLength(9);
-    ui->barcodeEdit->setValidator(new QRegExpValidator(
-        QRegExp(QStringLiteral("[A-Z][A-L][6-9][0-9][A-X][4-9][0-9][4-9][0-9]"),
-                Qt::CaseSensitive, QRegExp::RegExp),
-        ui->barcodeEdit));
+    acceptOnlySerialNumbers(ui->barcodeEdit);
     connect(ui->barcodeEdit, &QLineEdit::returnPressed, this,
             &RecordBarcodeController::onBarcodeCompleted);
     connect(ui->barcodeEdit, &QLineEdit::inputRejected, this,
