@@ -4,6 +4,7 @@
 #include "config/settingkeys.h"
 #include "config/settingtable.h"
 #include "link/orvgimbal.h"
+#include "protocol/byteorder.h"
 #include "protocol/commands.h"
 #include "protocol/devicetable.h"
 #include "protocol/framebuilder.h"
@@ -67,11 +68,6 @@ int SerialBootloaderWoker::blockRejectLimit() const
     if (m_blockRejectLimitOverride > 0)
         return m_blockRejectLimitOverride;
     return OrvSettingTable::number(OrvSettingKeys::UpgradeBlockRejectLimit);
-}
-
-QString SerialBootloaderWoker::formatVersionStr(uint v)
-{
-    return ::formatVersionStr(v);
 }
 
 uint SerialBootloaderWoker::formatVersionInt(const Camera_Cmd_Message_Typedef &msg, uint i)

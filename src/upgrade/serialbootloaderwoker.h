@@ -82,7 +82,6 @@ public:
     void packBlockData(FirmwareInfo *board);
     void checkBlockFeedback(const Camera_Cmd_Message_Typedef &reply, FirmwareInfo *board);
 
-    static QString formatVersionStr(uint v);
     // The i-th version of an info reply (payload bytes 4i+2..4i+5).
     static uint formatVersionInt(const Camera_Cmd_Message_Typedef &msg, uint i);
 
