@@ -83,6 +83,15 @@ QString fileRequest(Kind kind, QWidget *parent, const QString &caption, const QS
     return a.accepted ? a.text : QString();
 }
 
+// The text a text or item dialog gave, or an empty text when it was cancelled.
+QString answeredText(const Request &r, bool *ok)
+{
+    const Answer a = ask(r);
+    if (ok)
+        *ok = a.accepted;
+    return a.accepted ? a.text : QString();
+}
+
 } // namespace
 
 void setResponder(Responder responder)
@@ -146,10 +155,7 @@ QString getText(QWidget *parent, const QString &title, const QString &label,
     r.text = label;
     r.initialText = text;
     r.echoMode = mode;
-    const Answer a = ask(r);
-    if (ok)
-        *ok = a.accepted;
-    return a.accepted ? a.text : QString();
+    return answeredText(r, ok);
 }
 
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -183,10 +189,7 @@ QString getItem(QWidget *parent, const QString &title, const QString &label,
     r.editable = editable;
     if (current >= 0 && current < items.size())
         r.initialText = items.at(current);
-    const Answer a = ask(r);
-    if (ok)
-        *ok = a.accepted;
-    return a.accepted ? a.text : QString();
+    return answeredText(r, ok);
 }
 
 } // namespace OrvDialogs
