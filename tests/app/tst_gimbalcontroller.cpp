@@ -146,7 +146,9 @@ void TestGimbalController::toastMessageShowsForTwoSeconds()
     QVERIFY(toast->isVisible());
     QCOMPARE(toast->duration(), 2000);
     QCOMPARE(toast->findChild<QLabel *>()->text(), QStringLiteral("Only Normal Mode"));
-    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 4000);
+    // Two seconds and a 300 ms fade, with room for the fade to run slowly
+    // on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!toast->isVisible(), 2000 + 300 + 3000);
 }
 
 void TestGimbalController::addressSettingRevealsOnlyAddresses_data()

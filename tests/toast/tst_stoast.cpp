@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QWindow>
@@ -63,6 +64,37 @@ bool fullyShown(const SToast *toast)
 {
     return qAbs(toast->windowOpacity() - kShown) < 0.01;
 }
+
+// Notes, on `clock`, when the toast's next fade-out begins. Only the fade
+// animation changes the opacity, so a toast is fully shown until then: a
+// check against the time noted here holds however late a busy machine
+// runs the test, where a look at the toast after a fixed wait does not.
+class FadeOutWatch
+{
+public:
+    FadeOutWatch(SToast *toast, const QElapsedTimer &clock)
+    {
+        auto *fade = toast->findChild<QPropertyAnimation *>();
+        QVERIFY(fade);
+        m_connection = QObject::connect(
+            fade, &QAbstractAnimation::stateChanged, fade,
+            [this, fade, &clock](QAbstractAnimation::State state) {
+                if (state == QAbstractAnimation::Running && m_startedAt < 0
+                    && fade->endValue().toReal() < kShown)
+                    m_startedAt = clock.elapsed();
+            });
+    }
+    ~FadeOutWatch() { QObject::disconnect(m_connection); }
+    FadeOutWatch(const FadeOutWatch &) = delete;
+    FadeOutWatch &operator=(const FadeOutWatch &) = delete;
+
+    bool started() const { return m_startedAt >= 0; }
+    qint64 startedAt() const { return m_startedAt; }
+
+private:
+    QMetaObject::Connection m_connection;
+    qint64 m_startedAt = -1;
+};
 
 } // namespace
 
@@ -128,6 +160,7 @@ void TestSToast::showsForItsTimeThenCloses()
 
     QElapsedTimer clock;
     clock.start();
+    const FadeOutWatch fadeOut(m_toast, clock);
     if (displayTime < 0)
         m_toast->setMessageVDuration(QStringLiteral("Saved"));
     else
@@ -140,9 +173,8 @@ void TestSToast::showsForItsTimeThenCloses()
     QVERIFY(clock.elapsed() >= 250);
 
     // Fully shown until the display time is over...
-    QTest::qWait(expectedTime - 200 - int(clock.elapsed()));
-    QVERIFY(m_toast->isVisible());
-    QVERIFY(fullyShown(m_toast));
+    QTRY_VERIFY_WITH_TIMEOUT(fadeOut.started(), expectedTime + kSlack);
+    QVERIFY2(fadeOut.startedAt() >= expectedTime, qPrintable(QString::number(fadeOut.startedAt())));
 
     // ...then it fades out and closes.
     QTRY_VERIFY_WITH_TIMEOUT(!m_toast->isVisible(), 200 + 300 + kSlack);
@@ -159,6 +191,7 @@ void TestSToast::nextToastReplacesTextAndRestartsTime()
 
     QElapsedTimer clock;
     clock.start();
+    const FadeOutWatch fadeOut(m_toast, clock);
     m_toast->setMessageVDuration(QStringLiteral("second"), 2000);
     QCOMPARE(label(m_toast)->text(), QStringLiteral("second"));
     // It fades in again from transparent.
@@ -166,10 +199,9 @@ void TestSToast::nextToastReplacesTextAndRestartsTime()
     QTRY_VERIFY_WITH_TIMEOUT(fullyShown(m_toast), 300 + kSlack);
 
     // The first toast's time would end 1000 ms from now; the second keeps it.
-    QTest::qWait(1700 - int(clock.elapsed()));
-    QVERIFY(m_toast->isVisible());
-    QVERIFY(fullyShown(m_toast));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_toast->isVisible(), 300 + 300 + kSlack);
+    QTRY_VERIFY_WITH_TIMEOUT(fadeOut.started(), 2000 + kSlack);
+    QVERIFY2(fadeOut.startedAt() >= 2000, qPrintable(QString::number(fadeOut.startedAt())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_toast->isVisible(), 300 + kSlack);
     QVERIFY(clock.elapsed() >= 2000 + 250);
 }
 
@@ -183,15 +215,16 @@ void TestSToast::toastDuringFadeOutIsShownForItsWholeTime()
 
     QElapsedTimer clock;
     clock.start();
+    const FadeOutWatch fadeOut(m_toast, clock); // the old fade-out has begun: not noted
     m_toast->setMessageVDuration(QStringLiteral("coming"), 1500);
     QCOMPARE(label(m_toast)->text(), QStringLiteral("coming"));
     QTRY_VERIFY_WITH_TIMEOUT(fullyShown(m_toast), 300 + kSlack);
 
     // The old fade-out's close must not take the new toast away.
-    QTest::qWait(1300 - int(clock.elapsed()));
-    QVERIFY(m_toast->isVisible());
-    QVERIFY(fullyShown(m_toast));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_toast->isVisible(), 200 + 300 + kSlack);
+    QTRY_VERIFY_WITH_TIMEOUT(fadeOut.started() || !m_toast->isVisible(), 1500 + kSlack);
+    QVERIFY(fadeOut.started());
+    QVERIFY2(fadeOut.startedAt() >= 1500, qPrintable(QString::number(fadeOut.startedAt())));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_toast->isVisible(), 300 + kSlack);
     QVERIFY(clock.elapsed() >= 1500 + 250);
 }
 
