@@ -23,6 +23,11 @@ MenuBar {
         visible: !GimbalController.isUserAppUI
 
         MenuItem {
+            text: qsTranslate("main", "Command tools")
+            onTriggered: GimbalController.showCommandTools()
+        }
+
+        MenuItem {
             text: qsTranslate("main", "Parameter tools")
             onTriggered: parameterToolsRequested()
         }

@@ -160,6 +160,12 @@ ApplicationWindow {
             title: qsTr("Tools")
 
             MenuItem {
+                objectName: "commandToolsItem"
+                text: qsTr("Command tools")
+                onTriggered: GimbalController.showCommandTools()
+            }
+
+            MenuItem {
                 objectName: "parameterToolsItem"
                 text: qsTr("Parameter tools")
                 onTriggered: rootWindow.openParameterTools()

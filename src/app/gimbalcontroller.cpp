@@ -7,6 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "engineering/parameterswindow.h"
 #include "engineering/paramtoolsdialog.h"
+#include "engineering/toolsdialog.h"
 #include "records/barcodewindow.h"
 #include "link/connectserial.h"
 #include "protocol/utils.h"
@@ -80,6 +81,7 @@ GimbalController::~GimbalController()
 {
     delete m_parametersWindow;
     delete m_paramToolsDialog;
+    delete m_toolsDialog;
     // The records window reads the device model and the database.
     delete m_barcodeWindow;
     delete m_gimbal;
@@ -187,6 +189,19 @@ void GimbalController::showParameterTools()
     }
     m_paramToolsDialog->show();
     m_paramToolsDialog->raise();
+}
+
+void GimbalController::showCommandTools()
+{
+    if (!m_toolsDialog) {
+        m_toolsDialog = new ToolsDialog(m_port, [this](const QString &text) { toastMessage(text); });
+        connect(m_serialLink, &ConnectSerial::receiveOneMsg, m_toolsDialog,
+                &ToolsDialog::receiveMsg);
+        connect(m_gimbal, &OrvGimbal::isConnectChanged, m_toolsDialog,
+                &ToolsDialog::connectedChanged);
+    }
+    m_toolsDialog->show();
+    m_toolsDialog->raise();
 }
 
 void GimbalController::refreshQueryInfoAndConnect()

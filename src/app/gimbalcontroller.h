@@ -17,6 +17,7 @@ class ConnectSerial;
 class DatabaseBarcode;
 class ParametersWindow;
 class ParamToolsDialog;
+class ToolsDialog;
 class QNetworkConfigurationManager;
 
 // The hub between the QML main window and the rest of the program, offered
@@ -51,6 +52,7 @@ public:
     // The telemetry window of the last opening, or null before the first.
     ParametersWindow *parametersWindow() const { return m_parametersWindow; }
     ParamToolsDialog *paramToolsDialog() const { return m_paramToolsDialog; }
+    ToolsDialog *toolsDialog() const { return m_toolsDialog; }
     // Made on first use, after the first frame: QML hears of it through
     // networkManagerChanged, which follows through the event loop.
     OrvNetworkManager *networkManager();
@@ -84,6 +86,8 @@ public:
     Q_INVOKABLE void showCalibrationAndParamWindow();
     // Shows the parameter-table dialog, made on first use and then kept.
     Q_INVOKABLE void showParameterTools();
+    // Shows the command console, made on first use and then kept.
+    Q_INVOKABLE void showCommandTools();
     // Shows `msg` in the toast for two seconds.
     Q_INVOKABLE void toastMessage(const QString &msg);
     // Asks for the records password and opens the records window (created
@@ -127,6 +131,7 @@ private:
     ParametersManager *m_paramManager = nullptr;
     ParametersWindow *m_parametersWindow = nullptr;
     ParamToolsDialog *m_paramToolsDialog = nullptr;
+    ToolsDialog *m_toolsDialog = nullptr;
     OrvNetworkManager *m_networkManager = nullptr;
     SettingsManager *m_settingsManager = nullptr;
     VisualDeviceManager *m_visualManager = nullptr;

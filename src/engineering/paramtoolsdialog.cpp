@@ -2,12 +2,11 @@
 
 #include "ui_paramtoolsdialog.h"
 
-#include "config/configsettings.h"
 #include "config/settingkeys.h"
-#include "config/settingtable.h"
 #include "dialogs/dialogs.h"
 #include "engineering/engineeringbuttons.h"
 #include "engineering/engineeringfonts.h"
+#include "engineering/engineeringsettings.h"
 #include "engineering/paramsetting.h"
 #include "link/orvgimbal.h"
 #include "protocol/commands.h"
@@ -63,13 +62,7 @@ ParamToolsDialog::~ParamToolsDialog()
 
 int ParamToolsDialog::pollQueryLimit()
 {
-    const auto *entry = OrvSettingTable::find(QLatin1String(OrvSettingKeys::ParamQueryLimit));
-    Q_ASSERT(entry);
-    bool ok = false;
-    const int limit = OrvConfig::value(QLatin1String(entry->key)).toString().toInt(&ok);
-    if (ok && limit >= entry->minimum && limit <= entry->maximum)
-        return limit;
-    return QString::fromLatin1(entry->defaultValue).toInt();
+    return engineeringNumberSetting(OrvSettingKeys::ParamQueryLimit);
 }
 
 bool ParamToolsDialog::portOpen() const
