@@ -974,4 +974,59 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>Export file type:</translation>
     </message>
 </context>
+<context>
+    <name>ParamToolsDialog</name>
+    <message>
+        <source>保存与查询参数</source>
+        <translation>Save and Query Parameter</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save Parameter</translation>
+    </message>
+    <message>
+        <source>查询所有参数</source>
+        <translation>Query all parameters</translation>
+    </message>
+    <message>
+        <source>参数选择</source>
+        <translation>Parameter Select</translation>
+    </message>
+    <message>
+        <source>设置第一组参数</source>
+        <translation>Set the first parameter</translation>
+    </message>
+    <message>
+        <source>设置第二组参数</source>
+        <translation>Set the second parameter</translation>
+    </message>
+    <message>
+        <source>设置第三组参数</source>
+        <translation>Set the third parameter</translation>
+    </message>
+    <message>
+        <source>设置第4组参数</source>
+        <translation>Set the fourth parameter</translation>
+    </message>
+    <message>
+        <source>恢复当前组默认参数</source>
+        <translation>Restore current parameters</translation>
+    </message>
+    <message>
+        <source>所有参数恢复默认</source>
+        <translation>Restore factory defaults</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+</context>
 </TS>

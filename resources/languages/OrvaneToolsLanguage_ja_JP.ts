@@ -1069,4 +1069,23 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>エクスポート形式:</translation>
     </message>
 </context>
+<context>
+    <name>ParamToolsDialog</name>
+    <message>
+        <source>参数选择</source>
+        <translation>パラメータ選択</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+</context>
 </TS>

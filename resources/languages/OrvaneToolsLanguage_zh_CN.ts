@@ -893,4 +893,15 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>请输入 0 到 255 之间的整数。</translation>
     </message>
 </context>
+<context>
+    <name>ToolsDialog</name>
+    <message>
+        <source>Command Debug</source>
+        <translation>调试命令</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+</context>
 </TS>

@@ -916,4 +916,11 @@ OrvAssistant --set-setting %1=https://...</translation>
         <translation>彈窗</translation>
     </message>
 </context>
+<context>
+    <name>ParamToolsDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>彈窗</translation>
+    </message>
+</context>
 </TS>

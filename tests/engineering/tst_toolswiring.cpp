@@ -5,12 +5,14 @@
 
 #include "app/gimbalcontroller.h"
 #include "engineering/paramtoolsdialog.h"
+#include "engineering/toolsdialog.h"
 #include "parameterfamily.h"
 
 #include <QDir>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +27,7 @@ private slots:
 
     void parameterToolsMadeOnceAndKept();
     void parameterToolsFollowTheLink();
+    void commandToolsMadeOnceAndFedByTheLink();
     void controllerDeletesTheTools();
 
 private:
@@ -101,12 +104,38 @@ void TestToolsWiring::parameterToolsFollowTheLink()
     QVERIFY(queries() > before);
 }
 
+void TestToolsWiring::commandToolsMadeOnceAndFedByTheLink()
+{
+    QVERIFY(!m_controller->toolsDialog());
+    m_controller->showCommandTools();
+    QPointer<ToolsDialog> console = m_controller->toolsDialog();
+    QVERIFY(console);
+    QVERIFY(console->isVisible());
+    QCOMPARE(console->windowTitle(), QStringLiteral("Command Debug"));
+    console->close();
+    m_controller->showCommandTools();
+    QCOMPARE(m_controller->toolsDialog(), console.data());
+
+    // The parameter dialog's query and the gimbal's record, both logged.
+    m_controller->showParameterTools();
+    auto *frames = console->findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    QTRY_VERIFY_WITH_TIMEOUT(frames->toPlainText().contains(QStringLiteral("收= AACC078C00")),
+                             10000);
+    QVERIFY(frames->toPlainText().contains(QStringLiteral("发= AABB07010000A2")));
+    m_device->sendReply(0xFF, QByteArray("\x01low battery", 12));
+    auto *messages = console->findChild<QTextBrowser *>(QStringLiteral("textBrowser_debug_msg"));
+    QTRY_VERIFY(messages->toPlainText().endsWith(QStringLiteral("WARN:low battery")));
+}
+
 void TestToolsWiring::controllerDeletesTheTools()
 {
     m_controller->showParameterTools();
+    m_controller->showCommandTools();
     QPointer<ParamToolsDialog> dialog = m_controller->paramToolsDialog();
+    QPointer<ToolsDialog> console = m_controller->toolsDialog();
     m_controller.reset();
     QVERIFY(!dialog);
+    QVERIFY(!console);
 }
 
 QTEST_MAIN(TestToolsWiring)
