@@ -7,6 +7,7 @@
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
+#include "devicemessagesource.h"
 #include "dialogscript.h"
 #include "engineering/consoletext.h"
 #include "engineering/toolsdialog.h"
@@ -53,6 +54,7 @@ private slots:
     void frameLogAndFilters();
     void deviceMessages_data();
     void deviceMessages();
+    void emulatedMessageSource();
     void calculator_data();
     void calculator();
     void savesEitherLog_data();
@@ -260,6 +262,23 @@ void TestToolsDialog::deviceMessages()
     QVERIFY(!messages->toHtml().contains(QStringLiteral("<b>")));
     // Every frame is logged too.
     QVERIFY(log("textBrowser")->toPlainText().contains(QStringLiteral("收= AACCFF")));
+}
+
+void TestToolsDialog::emulatedMessageSource()
+{
+    DeviceMessageSource source(m_rig->device);
+    const int samples = DeviceMessageSource::sampleMessages().size();
+    for (int i = 0; i < samples; ++i)
+        source.sendNext();
+    source.send(2, "end");
+    QTRY_VERIFY(log("textBrowser_debug_msg")->toPlainText().endsWith(QStringLiteral("INFO:end")));
+    QCOMPARE(log("textBrowser_debug_msg")->toPlainText().split(QLatin1Char('\n')),
+             QStringList({ QStringLiteral("12:00:00.250 : INFO:IMU ready, 1000 Hz"),
+                           QStringLiteral("12:00:00.250 : WARN:battery low: 3.41 V"),
+                           QStringLiteral("12:00:00.250 : ERROR:motor <yaw> & stall"),
+                           QStringLiteral("12:00:00.250 : LEVEL 5:level five"),
+                           QStringLiteral("12:00:00.250 : INFO:temp \\xB0C\\x0D\\x0A"),
+                           QStringLiteral("12:00:00.250 : INFO:end") }));
 }
 
 void TestToolsDialog::calculator_data()

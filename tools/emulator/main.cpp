@@ -4,6 +4,7 @@
 //   orv-emulator --path /tmp/orv/ka420 --type 16 &
 //   ORV_EXTRA_SERIAL_PORTS=/tmp/orv/ka420=04D9:B534 OrvAssistant
 
+#include "devicemessagesource.h"
 #include "emulatedmonitor.h"
 #include "emulatordevice.h"
 
@@ -110,6 +111,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption monitorRateOption(QStringLiteral("monitor-rate"),
         QStringLiteral("Monitor reports a second once switched on, 1-125 (default 25)."),
         QStringLiteral("n"), QStringLiteral("25"));
+    const QCommandLineOption messagesOption(QStringLiteral("device-messages"),
+        QStringLiteral("Send a sample debug message (0xFF) every this many ms, 0 none (default 0)."),
+        QStringLiteral("ms"), QStringLiteral("0"));
     const QCommandLineOption noSerialOption(QStringLiteral("no-serial-number"),
         QStringLiteral("Leave the serial-number query unanswered."));
     const QCommandLineOption muteOption(QStringLiteral("mute"),
@@ -117,7 +121,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption quietOption(QStringLiteral("quiet"),
         QStringLiteral("Do not print the received frames."));
     parser.addOptions({ pathOption, typeOption, categoryOption, modeOption, versionOption,
-                        serialOption, delayOption, monitorRateOption, noSerialOption, muteOption, quietOption });
+                        serialOption, delayOption, monitorRateOption, messagesOption, noSerialOption, muteOption, quietOption });
     parser.process(app);
 
     QTextStream err(stderr);
@@ -162,6 +166,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     EmulatedMonitor::of(device)->setRate(int(value));
+    if (!parseNumber(parser.value(messagesOption), 3600000, &value)) {
+        err << "orv-emulator: --device-messages must be 0-3600000\n";
+        return 2;
+    }
+    auto *messages = new DeviceMessageSource(device);
+    messages->setInterval(int(value));
     device.faults().mute = parser.isSet(muteOption);
     device.faults().withholdSerialNumber = parser.isSet(noSerialOption);
 
