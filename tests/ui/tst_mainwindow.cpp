@@ -9,6 +9,7 @@
 #include "toast/stoast.h"
 #include "engineering/parameterswindow.h"
 #include "engineering/paramtoolsdialog.h"
+#include "engineering/toolsdialog.h"
 #include "link/orvgimbal.h"
 
 #include "commandfamilies.h"
@@ -52,6 +53,7 @@ private slots:
     void calibrationInBootLoaderOnlyToasts();
     void calibrationInNormalModeOpensAFreshWindow();
     void parameterToolsOnlyInNormalModeAndKept();
+    void commandToolsMadeOnceAndKept();
     void languageSwitchRetranslates();
     void userPicksALanguage_data();
     void userPicksALanguage();
@@ -384,6 +386,22 @@ void TestMainWindow::parameterToolsOnlyInNormalModeAndKept()
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
     QCOMPARE(gimbalController()->paramToolsDialog(), dialog.data());
     QVERIFY(dialog->isVisible());
+}
+
+void TestMainWindow::commandToolsMadeOnceAndKept()
+{
+    QObject *entry = object("commandToolsItem");
+    QVERIFY(entry);
+    // In any device state: the console only watches the link.
+    setLink(true, true);
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QPointer<QWidget> console = gimbalController()->toolsDialog();
+    QVERIFY(console);
+    QVERIFY(console->isVisible());
+    console->close();
+    QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
+    QCOMPARE(gimbalController()->toolsDialog(), console.data());
+    QVERIFY(console->isVisible());
 }
 
 void TestMainWindow::languageSwitchRetranslates()
