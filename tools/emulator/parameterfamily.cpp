@@ -96,7 +96,11 @@ QByteArray EmulatedParameters::defaultRecord(int group)
     putFloat(r, kAhrsK0Offset, 0.02f);
     putFloat(r, kAhrsK1Offset, 0.005f);
     r[kAutoTurnOffset] = char(5 + group);
-    qToLittleEndian(quint16(800 + 100 * group), r.data() + kInceptionOffset);
+    // Little-endian, byte by byte: GCC's overflow check misreads a 16-bit
+    // store into the detached array here.
+    const quint16 inception = quint16(800 + 100 * group);
+    r[kInceptionOffset] = char(inception & 0xFF);
+    r[kInceptionOffset + 1] = char(inception >> 8);
     r[kCrazyOffset] = char(90 + group);
     return r;
 }
