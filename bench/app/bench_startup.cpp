@@ -9,6 +9,8 @@
 // Three settings: offscreen with the software renderer and a warm QML cache,
 // the same with a cold cache for every start, and under X (xvfb-run) with
 // the default OpenGL renderer. ORV_BENCH_RUNS sets the number of pairs.
+#include "benchdata.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -49,18 +51,6 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-double residentKbOf(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble();
-    }
-    return 0;
 }
 
 QProcessEnvironment environmentFor(Setting setting, const QString &cacheDir, int idleMsec)
@@ -113,7 +103,7 @@ Measurement measure(const QString &program, const QProcessEnvironment &environme
 
     if (idleMsec > 0) {
         QThread::msleep(idleMsec);
-        result.residentKb = residentKbOf(process.processId());
+        result.residentKb = BenchData::residentKilobytes(QString::number(process.processId()));
     }
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         result.failure = QStringLiteral("%1 did not exit cleanly").arg(program);

@@ -4,6 +4,8 @@
 // with their materials and a shipment query by order number, each with the
 // indexes in place and with them dropped.
 
+#include "benchdata.h"
+
 #include "database/databasebarcode.h"
 
 #include <QCoreApplication>
@@ -28,20 +30,6 @@ namespace {
 
 constexpr quint32 BaseTime = 1600000000u;
 constexpr int RepairsInRange = 10000;
-
-// A serial number that satisfies the rule, different for every index.
-QString serialNumber(int index)
-{
-    const struct { char first; int count; } positions[] = {
-        {'A', 26}, {'A', 12}, {'6', 4}, {'0', 10}, {'A', 24},
-        {'4', 6}, {'0', 10}, {'4', 6}, {'0', 10}};
-    QString text(9, QLatin1Char(' '));
-    for (int i = 8; i >= 0; --i) {
-        text[i] = QLatin1Char(char(positions[i].first + index % positions[i].count));
-        index /= positions[i].count;
-    }
-    return text;
-}
 
 QString orderNumber(int row) { return QStringLiteral("ORD%1").arg(row / 100); }
 QString version(int row) { return QStringLiteral("V1.0.%1").arg(row % 10); }
@@ -71,7 +59,7 @@ void fillTables(const QString &file, int rows)
             "INSERT INTO BarcodeScanTable(SNNumber,Product,Seller,ScanTime,Distributor,Scanner,"
             "ContryRegin,NoteContent,OrderNumber) VALUES(?,?,?,?,?,?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i));
+            query.bindValue(0, BenchData::serialNumber(i));
             query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(2, QStringLiteral("Seller%1").arg(i % 20));
             query.bindValue(3, BaseTime + quint32(i) * 60u);
@@ -86,7 +74,7 @@ void fillTables(const QString &file, int rows)
         query.prepare(QStringLiteral("INSERT INTO ProductionSNTable(SNNumber,Version,Product,"
                                      "ProductionTime) VALUES(?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i));
+            query.bindValue(0, BenchData::serialNumber(i));
             query.bindValue(1, version(i));
             query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(3, BaseTime + quint32(i));
@@ -101,7 +89,7 @@ void fillTables(const QString &file, int rows)
             "RepairReceivedDateTime,RepairCompletedDateTime,RepairPrice,RepairWorkingTimeMinute)"
             "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i / 2));
+            query.bindValue(0, BenchData::serialNumber(i / 2));
             query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(2, QStringLiteral("customer"));
             query.bindValue(3, QStringLiteral("dead"));
@@ -231,7 +219,7 @@ void updateDeviceVersionUnchanged(benchmark::State &state, int rows, bool indexe
     int i = 0;
     for (auto _ : state) {
         const int row = (i++ * 7919) % rows;
-        if (!db.updateDeviceVersion(serialNumber(row), version(row), QStringLiteral("Product0")))
+        if (!db.updateDeviceVersion(BenchData::serialNumber(row), version(row), QStringLiteral("Product0")))
             state.SkipWithError("updateDeviceVersion failed");
     }
 }
@@ -243,7 +231,7 @@ void updateDeviceVersionChanged(benchmark::State &state, int rows, bool indexed)
     int i = 0;
     for (auto _ : state) {
         const QString v = QStringLiteral("V9.9.%1").arg(i++ % 2);
-        if (!db.updateDeviceVersion(serialNumber(12345 % rows), v, QStringLiteral("Product0")))
+        if (!db.updateDeviceVersion(BenchData::serialNumber(12345 % rows), v, QStringLiteral("Product0")))
             state.SkipWithError("updateDeviceVersion failed");
     }
 }

@@ -4,6 +4,8 @@
 // export of that list, and one scan with 50,000 history lines (median and
 // 99th percentile over many scans).
 
+#include "benchdata.h"
+
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
 #include "records/barcodewindow.h"
@@ -36,19 +38,6 @@ namespace {
 
 constexpr quint32 BaseTime = 1600000000u;
 
-QString serialNumber(int index)
-{
-    const struct { char first; int count; } positions[] = {
-        {'A', 26}, {'A', 12}, {'6', 4}, {'0', 10}, {'A', 24},
-        {'4', 6}, {'0', 10}, {'4', 6}, {'0', 10}};
-    QString text(9, QLatin1Char(' '));
-    for (int i = 8; i >= 0; --i) {
-        text[i] = QLatin1Char(char(positions[i].first + index % positions[i].count));
-        index /= positions[i].count;
-    }
-    return text;
-}
-
 void fillTables(const QString &file, int rows)
 {
     {
@@ -63,7 +52,7 @@ void fillTables(const QString &file, int rows)
             "INSERT INTO BarcodeScanTable(SNNumber,Product,Seller,ScanTime,Distributor,Scanner,"
             "ContryRegin,NoteContent,OrderNumber) VALUES(?,?,?,?,?,?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i));
+            query.bindValue(0, BenchData::serialNumber(i));
             query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(2, QStringLiteral("Seller%1").arg(i % 20));
             query.bindValue(3, BaseTime + quint32(i) * 60u);
@@ -77,7 +66,7 @@ void fillTables(const QString &file, int rows)
         query.prepare(QStringLiteral("INSERT INTO ProductionSNTable(SNNumber,Version,Product,"
                                      "ProductionTime) VALUES(?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i));
+            query.bindValue(0, BenchData::serialNumber(i));
             query.bindValue(1, QStringLiteral("V1.0.%1").arg(i % 10));
             query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(3, BaseTime + quint32(i));
@@ -89,7 +78,7 @@ void fillTables(const QString &file, int rows)
             "RepairReceivedDateTime,RepairCompletedDateTime,RepairPrice,RepairWorkingTimeMinute)"
             "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"));
         for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, serialNumber(i / 2));
+            query.bindValue(0, BenchData::serialNumber(i / 2));
             query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(2, QStringLiteral("customer"));
             query.bindValue(3, QStringLiteral("dead"));
@@ -107,18 +96,6 @@ void fillTables(const QString &file, int rows)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("generator"));
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 // One generated file and one window at a time.
@@ -189,14 +166,14 @@ void queryEveryRow(benchmark::State &state, int rows)
     for (auto _ : state) {
         state.PauseTiming();
         rig().open(rows).queryController()->receiveScanDataBeans({});
-        const long before = residentKilobytes();
+        const long before = BenchData::residentKilobytes();
         state.ResumeTiming();
         button->click();
         QCoreApplication::processEvents(); // the view lays out its rows
         state.PauseTiming();
         // The first query starts from nothing held anywhere; later ones
         // replace a list the database still shares.
-        added = std::max(added, residentKilobytes() - before);
+        added = std::max(added, BenchData::residentKilobytes() - before);
         state.ResumeTiming();
     }
     if (rig().open(rows).queryController()->heldResult().size() != rows)
@@ -246,7 +223,7 @@ void scanWithLongHistory(benchmark::State &state, int rows)
     int next = rows + 17;
     for (auto _ : state) {
         state.PauseTiming();
-        edit->setText(serialNumber(next++));
+        edit->setText(BenchData::serialNumber(next++));
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();

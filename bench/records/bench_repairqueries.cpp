@@ -4,6 +4,8 @@
 // each, the production and repair exports, and the ninth serial-number
 // character of the repair tab until its form is filled.
 
+#include "benchdata.h"
+
 #include "database/databasebarcode.h"
 #include "dialogs/dialogs.h"
 #include "records/barcodewindow.h"
@@ -33,20 +35,6 @@ namespace {
 
 constexpr quint32 BaseTime = 1600000000u;
 
-// The index-th well-formed serial number.
-QString serialNumber(int index)
-{
-    const struct { char first; int count; } positions[] = {
-        {'A', 26}, {'A', 12}, {'6', 4}, {'0', 10}, {'A', 24},
-        {'4', 6}, {'0', 10}, {'4', 6}, {'0', 10}};
-    QString text(9, QLatin1Char(' '));
-    for (int i = 8; i >= 0; --i) {
-        text[i] = QLatin1Char(char(positions[i].first + index % positions[i].count));
-        index /= positions[i].count;
-    }
-    return text;
-}
-
 // `devices` production rows; `repairs` repairs of distinct devices, each with
 // two material lines.
 void fillTables(const QString &file, int devices, int repairs)
@@ -62,7 +50,7 @@ void fillTables(const QString &file, int devices, int repairs)
         query.prepare(QStringLiteral("INSERT INTO ProductionSNTable(SNNumber,Version,Product,"
                                      "ProductionTime) VALUES(?,?,?,?)"));
         for (int i = 0; i < devices; ++i) {
-            query.bindValue(0, serialNumber(i));
+            query.bindValue(0, BenchData::serialNumber(i));
             query.bindValue(1, QStringLiteral("V1.0.%1").arg(i % 10));
             query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(3, BaseTime + quint32(i));
@@ -80,7 +68,7 @@ void fillTables(const QString &file, int devices, int repairs)
         for (int i = 0; i < repairs; ++i) {
             const quint32 completed = BaseTime + quint32(i) * 60u;
             query.bindValue(0, i + 1);
-            query.bindValue(1, serialNumber(i));
+            query.bindValue(1, BenchData::serialNumber(i));
             query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
             query.bindValue(3, QStringLiteral("customer"));
             query.bindValue(4, QStringLiteral("dead"));
@@ -106,18 +94,6 @@ void fillTables(const QString &file, int devices, int repairs)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("generator"));
-}
-
-long residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
 }
 
 // One generated file and one window at a time.
@@ -189,12 +165,12 @@ void productionQuery(benchmark::State &state, int devices)
     for (auto _ : state) {
         state.PauseTiming();
         window.productionQueryController()->onReceiveProductionBeans({});
-        const long before = residentKilobytes();
+        const long before = BenchData::residentKilobytes();
         state.ResumeTiming();
         button->click();
         QCoreApplication::processEvents(); // the view lays out its rows
         state.PauseTiming();
-        added = std::max(added, residentKilobytes() - before);
+        added = std::max(added, BenchData::residentKilobytes() - before);
         state.ResumeTiming();
     }
     if (window.productionQueryController()->productionRecords().size() != devices)
@@ -258,7 +234,7 @@ void ninthCharacter(benchmark::State &state, int repairs)
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const QString sn = serialNumber((next++ * 7919) % repairs);
+        const QString sn = BenchData::serialNumber((next++ * 7919) % repairs);
         edit->setText(sn.left(8));
         state.ResumeTiming();
         QElapsedTimer timer;

@@ -1,0 +1,42 @@
+#pragma once
+
+// What several benchmarks need to fill a records database and to read what
+// the process holds: one well-formed serial number per index, and the
+// resident memory of a process.
+#include <QByteArray>
+#include <QFile>
+#include <QLatin1Char>
+#include <QList>
+#include <QString>
+
+namespace BenchData {
+
+// The index-th serial number that satisfies the serial-number rule: a
+// different one for every index below the rule's count of numbers.
+inline QString serialNumber(int index)
+{
+    const struct { char first; int count; } positions[] = {
+        {'A', 26}, {'A', 12}, {'6', 4}, {'0', 10}, {'A', 24},
+        {'4', 6}, {'0', 10}, {'4', 6}, {'0', 10}};
+    QString text(9, QLatin1Char(' '));
+    for (int i = 8; i >= 0; --i) {
+        text[i] = QLatin1Char(char(positions[i].first + index % positions[i].count));
+        index /= positions[i].count;
+    }
+    return text;
+}
+
+// VmRSS of the process `pid` ("self" by default) in kilobytes; 0 when unknown.
+inline long residentKilobytes(const QString &pid = QStringLiteral("self"))
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+} // namespace BenchData
