@@ -3,7 +3,7 @@
 // connection page asks, and every opening of the telemetry window starts a
 // fresh one, leaving one window and no timer behind.
 
-#include "emulatorfixture.h"
+#include "controllerrig.h"
 
 #include "app/gimbalcontroller.h"
 #include "dialogscript.h"
@@ -11,10 +11,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDir>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -47,32 +45,24 @@ private slots:
     void controllerDeletesAnOpenWindow();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
-    std::unique_ptr<EmulatorFixture> m_emulators;
+    std::unique_ptr<ControllerRig> m_rig;
     EmulatorDevice *m_device = nullptr;
-    std::unique_ptr<GimbalController> m_controller;
+    GimbalController *m_controller = nullptr;
 };
 
 void TestEngineeringWiring::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_emulators = std::make_unique<EmulatorFixture>();
-    m_device = &m_emulators->addDevice(QStringLiteral("ka420"));
-    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
-    m_controller = std::make_unique<GimbalController>();
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
-    m_device->clearReceivedFrames();
+    m_rig = std::make_unique<ControllerRig>();
+    QVERIFY(m_rig->start());
+    m_device = &m_rig->device;
+    m_controller = m_rig->controller.get();
 }
 
 void TestEngineeringWiring::cleanup()
 {
-    m_controller.reset();
-    m_emulators.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_controller = nullptr;
+    m_device = nullptr;
+    m_rig.reset();
 }
 
 void TestEngineeringWiring::initParamMangerConnectsOnce()
@@ -133,7 +123,7 @@ void TestEngineeringWiring::windowFollowsTheLink()
     m_device->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!m_controller->orvGimbal()->isConnect(), 3000);
     m_device->clearReceivedFrames();
-    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
+    QVERIFY(m_rig->plugIn());
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
     QVERIFY(waitForFrame(*m_device, 0x0B, 0x00));
 }
@@ -142,7 +132,8 @@ void TestEngineeringWiring::controllerDeletesAnOpenWindow()
 {
     m_controller->showCalibrationAndParamWindow();
     QPointer<ParametersWindow> window = m_controller->parametersWindow();
-    m_controller.reset();
+    m_rig->controller.reset();
+    m_controller = nullptr;
     QVERIFY(!window);
 }
 

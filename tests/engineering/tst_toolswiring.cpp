@@ -1,17 +1,15 @@
 // The application controller's tool windows with the emulated Ka420: made on
 // first use and kept, fed by the link, deleted with the controller.
 
-#include "emulatorfixture.h"
+#include "controllerrig.h"
 
 #include "app/gimbalcontroller.h"
 #include "engineering/paramtoolsdialog.h"
 #include "engineering/toolsdialog.h"
 #include "parameterfamily.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -33,32 +31,24 @@ private slots:
 private:
     int queries() const;
 
-    QString m_previousDir;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<EmulatorFixture> m_emulators;
+    std::unique_ptr<ControllerRig> m_rig;
     EmulatorDevice *m_device = nullptr;
-    std::unique_ptr<GimbalController> m_controller;
+    GimbalController *m_controller = nullptr;
 };
 
 void TestToolsWiring::init()
 {
-    m_previousDir = QDir::currentPath();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    m_emulators = std::make_unique<EmulatorFixture>();
-    m_device = &m_emulators->addDevice(QStringLiteral("ka420"));
-    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
-    m_controller = std::make_unique<GimbalController>();
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
-    m_device->clearReceivedFrames();
+    m_rig = std::make_unique<ControllerRig>();
+    QVERIFY(m_rig->start());
+    m_device = &m_rig->device;
+    m_controller = m_rig->controller.get();
 }
 
 void TestToolsWiring::cleanup()
 {
-    m_controller.reset();
-    m_emulators.reset();
-    QDir::setCurrent(m_previousDir);
-    m_dir.reset();
+    m_controller = nullptr;
+    m_device = nullptr;
+    m_rig.reset();
 }
 
 int TestToolsWiring::queries() const
@@ -96,7 +86,7 @@ void TestToolsWiring::parameterToolsFollowTheLink()
     EmulatedParameters::of(*m_device)->setRecord(EmulatedParameters::defaultRecord(3));
     m_device->unplug();
     QTRY_VERIFY_WITH_TIMEOUT(!m_controller->orvGimbal()->isConnect(), 3000);
-    QVERIFY(m_device->plugIn(m_emulators->pathOf(QStringLiteral("ka420"))));
+    QVERIFY(m_rig->plugIn());
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->orvGimbal()->isConnect(), 5000);
     QTRY_COMPARE_WITH_TIMEOUT(dialog->params().cellText(GeneralParamTable, 0, 0),
                               QStringLiteral("3"), 10000);
@@ -133,7 +123,8 @@ void TestToolsWiring::controllerDeletesTheTools()
     m_controller->showCommandTools();
     QPointer<ParamToolsDialog> dialog = m_controller->paramToolsDialog();
     QPointer<ToolsDialog> console = m_controller->toolsDialog();
-    m_controller.reset();
+    m_rig->controller.reset();
+    m_controller = nullptr;
     QVERIFY(!dialog);
     QVERIFY(!console);
 }
