@@ -2,37 +2,32 @@
 // limit (92-byte frames, 125 a second), its frame log at the line cap:
 // - GUI-thread time per logged line once the log is at its cap (goal: under
 //   1 ms), in batches of 450,000 lines, an hour of reports,
-// - resident memory after each batch (goal: flat once at the cap),
+// - resident memory at ten points spread over each batch (goal: flat once at
+//   the cap): the lowest and highest reading and their spread,
 // - saving a full log (goal: under 1 s).
 // The reports are handed to the console directly, as the link delivers them,
 // so only the console's own work is counted.
 
+#include "benchdata.h"
 #include "engineering/consoletext.h"
 #include "engineering/toolsdialog.h"
 #include "protocol/utils.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kReportPayload = 86; // 92-byte frame: header, command, length, payload, check
 
-long residentKiB()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
-}
+constexpr int kBatchLines = 450000;
+constexpr int kRssReadings = 10;
 
 Camera_Cmd_Message_Typedef report(int n)
 {
@@ -60,18 +55,32 @@ void BM_ConsoleAtCap(benchmark::State &state)
     // Fill to the cap first: the goal is the cost once there.
     for (; n < cap * 2; ++n)
         console.receiveMsg(report(n));
-    const long startKiB = residentKiB();
+    // Readings at the end of each tenth of the batch; the first is taken
+    // once the log has been at its cap for 45,000 lines.
+    const int readingEvery = kBatchLines / kRssReadings;
+    long minKiB = 0;
+    long maxKiB = 0;
+    int readings = 0;
+    int line = 0;
     for (auto _ : state) {
         console.receiveMsg(report(n++));
         if ((n & 1023) == 0)
             QCoreApplication::processEvents();
+        if (++line % readingEvery == 0) {
+            const long kib = BenchData::residentKilobytes();
+            minKiB = readings == 0 ? kib : std::min(minKiB, kib);
+            maxKiB = std::max(maxKiB, kib);
+            ++readings;
+        }
     }
     state.counters["cap"] = cap;
-    state.counters["rss_start_KiB"] = double(startKiB);
-    state.counters["rss_end_KiB"] = double(residentKiB());
+    state.counters["rss_readings"] = readings;
+    state.counters["rss_min_KiB"] = double(minKiB);
+    state.counters["rss_max_KiB"] = double(maxKiB);
+    state.counters["rss_spread_KiB"] = double(maxKiB - minKiB);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ConsoleAtCap)->Unit(benchmark::kMicrosecond)->Iterations(450000);
+BENCHMARK(BM_ConsoleAtCap)->Unit(benchmark::kMicrosecond)->Iterations(kBatchLines);
 
 void BM_SaveFullLog(benchmark::State &state)
 {

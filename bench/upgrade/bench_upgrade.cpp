@@ -5,7 +5,10 @@
 // a second) and answers at once. Each 256-byte block then costs at best a
 // 268-byte command plus a 13-byte acknowledgement, 281 bytes of wire time,
 // which is 10,495 image bytes a second; "of_best_case" is the share of that
-// rate an upgrade reached (the goal is at least 0.98).
+// rate an upgrade reached (the goal is at least 0.98). The 1 MiB upgrade is
+// also run with the command console open, its log filled to the line cap,
+// logging every frame the link sends and receives as it does in the
+// application; the goal is the same there.
 //
 // Unpaced: as fast as the pseudo-terminal carries the frames; reports blocks
 // a second and the process's CPU time per block (worker, link and emulator
@@ -15,6 +18,7 @@
 #include "emulatordevice.h"
 #include "orvfilewriter.h"
 
+#include "engineering/toolsdialog.h"
 #include "link/connectserial.h"
 #include "link/declaredserialports.h"
 #include "link/orvgimbal.h"
@@ -24,7 +28,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -103,6 +107,9 @@ public:
 
     u32 blocks() const { return m_worker.upgradeInfo().needUpgrade_times; }
 
+    ConnectSerial *link() { return &m_link; }
+    QSerialPort *port() { return &m_port; }
+
 private:
     template<typename Done>
     static void waitFor(Done done, int timeoutMs)
@@ -130,7 +137,9 @@ private:
 
 Bench *bench = nullptr;
 
-void BM_PacedUpgrade(benchmark::State &state)
+// Console: the command console open and its log at the line cap, wired as
+// the application wires it; null for none.
+void pacedUpgrade(benchmark::State &state, ToolsDialog *console)
 {
     const int imageBytes = int(state.range(0));
     if (!bench->load(imageBytes)) {
@@ -155,6 +164,39 @@ void BM_PacedUpgrade(benchmark::State &state)
     const double rate = double(imageBytes) * upgrades / seconds;
     state.counters["image_bytes_per_s"] = rate;
     state.counters["of_best_case"] = rate / kBestCaseBytesPerSecond;
+    if (console)
+        state.counters["console_cap"] = console->lineCap();
+}
+
+void BM_PacedUpgrade(benchmark::State &state)
+{
+    pacedUpgrade(state, nullptr);
+}
+
+void BM_PacedUpgradeConsoleOpen(benchmark::State &state)
+{
+    // The frame mirror is the rig's, so every frame the worker builds is
+    // logged as sent; the link's frames are logged as received.
+    ToolsDialog console(bench->port(), [](const QString &) {});
+    QObject::connect(bench->link(), &ConnectSerial::receiveOneMsg, &console,
+                     &ToolsDialog::receiveMsg);
+    console.show();
+    Camera_Cmd_Message_Typedef ack {};
+    ack.cmd = 0x0B;
+    ack.len = 4;
+    for (int n = 0; n < console.lineCap(); ++n) {
+        ack.data[0] = u8(n);
+        console.receiveMsg(ack);
+    }
+    QCoreApplication::processEvents();
+    // The frames the console was handed while the upgrade ran, both ways.
+    int frames = 0;
+    QObject::connect(bench->link(), &ConnectSerial::receiveOneMsg, &console,
+                     [&frames](Camera_Cmd_Message_Typedef) { ++frames; });
+    QObject::connect(getPackInstance(), &Utils::sendCmdMessage, &console,
+                     [&frames](QByteArray) { ++frames; });
+    pacedUpgrade(state, &console);
+    state.counters["console_frames"] = frames;
 }
 
 void BM_UnpacedUpgrade(benchmark::State &state)
@@ -187,13 +229,14 @@ void BM_UnpacedUpgrade(benchmark::State &state)
 
 BENCHMARK(BM_PacedUpgrade)->Arg(64 * 1024)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_PacedUpgrade)->Arg(1024 * 1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_PacedUpgradeConsoleOpen)->Arg(1024 * 1024)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_UnpacedUpgrade)->Arg(1024 * 1024)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     // The frame builder and the link write lines for every frame.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);
