@@ -1,10 +1,8 @@
 #include "emulatorfixture.h"
+#include "productionrows.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,10 +20,6 @@ private slots:
     void quitsCleanlyAfterTheFirstFrame();
     void fullRunWithADeviceConnected_data();
     void fullRunWithADeviceConnected();
-
-private:
-    // The production rows of `snNumber` in the records database under HOME.
-    static int productionRowsFor(const QString &snNumber);
 
 private:
     struct Run {
@@ -74,26 +68,6 @@ bool TestStartup::sanitizersSilent(const QString &output)
     return !output.contains(QStringLiteral("AddressSanitizer"))
            && !output.contains(QStringLiteral("LeakSanitizer"))
            && !output.contains(QStringLiteral("runtime error:"));
-}
-
-int TestStartup::productionRowsFor(const QString &snNumber)
-{
-    int rows = -1;
-    {
-        QSqlDatabase records = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                         QStringLiteral("startup-check"));
-        records.setDatabaseName(QDir::homePath() + QStringLiteral("/KessarDatabase.db"));
-        if (records.open()) {
-            QSqlQuery query(records);
-            query.prepare(QStringLiteral(
-                "SELECT COUNT(*) FROM ProductionSNTable WHERE SNNumber = ?"));
-            query.addBindValue(snNumber);
-            if (query.exec() && query.next())
-                rows = query.value(0).toInt();
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("startup-check"));
-    return rows;
 }
 
 void TestStartup::withoutMainWindowExitsWithMinusOne()

@@ -4,6 +4,7 @@
 // production table, and the motor's faults.
 
 #include "engineeringrig.h"
+#include "productionrows.h"
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -19,25 +20,6 @@
 #include <memory>
 
 namespace {
-
-bool productionRowExists(const QString &serialNumber)
-{
-    bool found = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("focus-test-reader"));
-        db.setDatabaseName(QDir::home().filePath(QStringLiteral("KessarDatabase.db")));
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT 1 FROM ProductionSNTable WHERE SNNumber = ?"));
-            query.addBindValue(serialNumber);
-            found = query.exec() && query.next();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("focus-test-reader"));
-    return found;
-}
 
 } // namespace
 
@@ -187,13 +169,13 @@ void TestFocusMotor::serialNumberWrittenAndRecorded()
     start();
     const QDateTime moment(QDate(2026, 12, 17), QTime(9, 25, 7));
     m_manager->setClock([moment] { return moment; });
-    QVERIFY(!productionRowExists(QStringLiteral("IL82J7492")));
+    QVERIFY(productionRowsFor(QStringLiteral("IL82J7492")) <= 0);
     m_manager->sendFocusWriteSNNumber();
     QTRY_COMPARE(m_rig->gimbal().focusSNNumber(), QStringLiteral("IL82J7492"));
     QCOMPARE(m_rig->device.identity().serialDate, QByteArray::fromHex("1a0c11091907"));
     // The write's echo is recorded through the query the manager sends next.
     m_manager->sendFocusQuerySNNumber();
-    QTRY_VERIFY(productionRowExists(QStringLiteral("IL82J7492")));
+    QTRY_VERIFY(productionRowsFor(QStringLiteral("IL82J7492")) > 0);
 }
 
 void TestFocusMotor::repeatedAcknowledgementsOneBox()

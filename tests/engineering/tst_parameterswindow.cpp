@@ -4,6 +4,7 @@
 // production serial number.
 
 #include "engineeringrig.h"
+#include "productionrows.h"
 
 #include "calibrationfamily.h"
 #include "dialogscript.h"
@@ -30,25 +31,6 @@ const QByteArray kSwitchOnFrame = hostFrameBytes(0x0B, QByteArray::fromHex("0001
 int timersOf(QObject *object)
 {
     return QAbstractEventDispatcher::instance()->registeredTimers(object).size();
-}
-
-bool productionRowExists(const QString &serialNumber)
-{
-    bool found = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("window-test-reader"));
-        db.setDatabaseName(QDir::home().filePath(QStringLiteral("KessarDatabase.db")));
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.prepare(QStringLiteral("SELECT 1 FROM ProductionSNTable WHERE SNNumber = ?"));
-            query.addBindValue(serialNumber);
-            found = query.exec() && query.next();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("window-test-reader"));
-    return found;
 }
 
 // Sets one field of the emulated report by name: "temperature", "acc.1", ...
@@ -485,7 +467,7 @@ void TestParametersWindow::serialNumberWrittenShownAndRecorded()
     auto window = makeWindow(rig, false);
     const QDateTime moment(QDate(2025, 3, 7), QTime(14, 5, 9));
     window->setClock([moment] { return moment; });
-    QVERIFY(!productionRowExists(QStringLiteral("HC92O9490")));
+    QVERIFY(productionRowsFor(QStringLiteral("HC92O9490")) <= 0);
     window->findChild<QPushButton *>(QStringLiteral("write_sn_number_pushbutton"))->click();
     QVERIFY(waitForFrame(rig.device, 0x14, 0x07));
     bool found = false;
@@ -495,7 +477,7 @@ void TestParametersWindow::serialNumberWrittenShownAndRecorded()
     auto *label = window->findChild<QLabel *>(QStringLiteral("label_sn_number_show"));
     QTRY_COMPARE(label->text(), QStringLiteral("HC92O9490"));
     QCOMPARE(rig.gimbal().snNumber(), QStringLiteral("HC92O9490"));
-    QVERIFY(productionRowExists(QStringLiteral("HC92O9490")));
+    QVERIFY(productionRowsFor(QStringLiteral("HC92O9490")) > 0);
 
     // Read back from the device.
     label->setText(QStringLiteral("--"));
@@ -551,7 +533,7 @@ void TestParametersWindow::serialNumberReplies()
     QCOMPARE(label->text(), shown.isEmpty() ? QStringLiteral("--未读取--") : shown);
     if (shown.isEmpty()) {
         QCOMPARE(rig.gimbal().snNumber(), before);
-        QVERIFY(!productionRowExists(QStringLiteral("CE82A9999")));
+        QVERIFY(productionRowsFor(QStringLiteral("CE82A9999")) <= 0);
     }
 }
 
