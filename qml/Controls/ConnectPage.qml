@@ -15,7 +15,7 @@ Item {
     property var snNumber
 
     // The focus motor reports a serial number of its own.
-    readonly property bool _isFocusMotor: _orvGimbal.deviceType === 18
+    readonly property bool _isFocusMotor: _orvGimbal.deviceType === OrvGimbal.FocusMotor
 
     // The parameter manager listens to the device from the first showing on;
     // a later showing must not connect it a second time.
@@ -202,9 +202,9 @@ Item {
             width: parent.width
             fillMode: Image.PreserveAspectFit
             smooth: true
-            source: connectPageRoot._orvGimbal.deviceType === 18
+            source: connectPageRoot._orvGimbal.deviceType === OrvGimbal.FocusMotor
                     ? "qrc:/images/Resource/focus_motor_product.png"
-                    : connectPageRoot._orvGimbal.deviceType === 17
+                    : connectPageRoot._orvGimbal.deviceType === OrvGimbal.PartnerGimbal
                       ? "qrc:/images/Resource/gimbal_product_430.png"
                       : "qrc:/images/Resource/gimbal_product_420.png"
         }

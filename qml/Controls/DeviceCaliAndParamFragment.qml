@@ -13,7 +13,7 @@ Item {
 
     property OrvGimbal _orvGimbal: GimbalController.orvGimbal
     property int cellHeightValue: 28
-    readonly property bool _isFocusMotor: _orvGimbal.deviceType === 18
+    readonly property bool _isFocusMotor: _orvGimbal.deviceType === OrvGimbal.FocusMotor
     readonly property bool _engineering: !GimbalController.isUserAppUI
 
     // The number a "Setup" field asks for: its leading digits, 0 to 255, or

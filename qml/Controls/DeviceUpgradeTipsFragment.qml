@@ -9,7 +9,7 @@ Item {
 
     property OrvGimbal _orvGimbal: GimbalController.orvGimbal
 
-    readonly property bool _isFocusMotor: _orvGimbal.deviceType === 18
+    readonly property bool _isFocusMotor: _orvGimbal.deviceType === OrvGimbal.FocusMotor
 
     Item {
         id: upgradeFocusMotorRect

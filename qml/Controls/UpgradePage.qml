@@ -203,8 +203,9 @@ Item {
             id: upgradeInfoContent
             objectName: "upgradeInfoContent"
             anchors.fill: parent
-            source: rootView._orvGimbal.deviceType === 18 ? "./FocusMotorUpgradeInfo.qml"
-                                                          : "./GimbalUpgradeInfo.qml"
+            source: rootView._orvGimbal.deviceType === OrvGimbal.FocusMotor
+                    ? "./FocusMotorUpgradeInfo.qml"
+                    : "./GimbalUpgradeInfo.qml"
         }
     }
 

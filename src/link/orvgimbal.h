@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/devicetable.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -106,6 +108,15 @@ class OrvGimbal : public QObject
     Q_PROPERTY(int32_t ffwControlData READ ffwControlData NOTIFY ffwControlDataChanged)
 
 public:
+    // The values `deviceType` takes for the devices told apart on the pages,
+    // for QML to compare with: `_orvGimbal.deviceType === OrvGimbal.FocusMotor`.
+    enum DeviceType {
+        MakerGimbal = kMakerGimbalType,
+        PartnerGimbal = kPartnerGimbalType,
+        FocusMotor = kFocusMotorDeviceType,
+    };
+    Q_ENUM(DeviceType)
+
     explicit OrvGimbal(QObject *parent = nullptr);
     ~OrvGimbal() override;
 
