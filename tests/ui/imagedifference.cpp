@@ -2,11 +2,14 @@
 
 #include <QDir>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 #include <QVector>
 
+#include <algorithm>
 #include <cstdlib>
 
 ImageDifference compareImages(const QImage &actual, const QImage &expected)
@@ -58,9 +61,40 @@ void prepareScreenshotRendering()
     }
 }
 
+namespace {
+
+// Pictures and loaders that are still fetching their source; both types
+// number their states alike (Null, Ready, Loading, Error).
+bool anythingLoading(QQuickItem *item)
+{
+    constexpr int kLoading = 2;
+    if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader"))
+        && item->property("status").toInt() == kLoading) {
+        return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.cbegin(), children.cend(), anythingLoading);
+}
+
+constexpr int kSettleTimeoutMs = 10000;
+
+} // namespace
+
 QImage grabSettled(QQuickWindow *window)
 {
-    QTest::qWait(300);
+    // Every shown picture has its pixels and every loaded page its items...
+    if (!QTest::qWaitForWindowExposed(window, kSettleTimeoutMs)
+        || !QTest::qWaitFor([window] { return !anythingLoading(window->contentItem()); },
+                            kSettleTimeoutMs)) {
+        return QImage();
+    }
+    // ...and a frame has gone to the screen after the last change: the events
+    // a change posted (a relayout, a retranslation) are handled before the
+    // update it asks for.
+    QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+    window->update();
+    if (!swapped.wait(kSettleTimeoutMs))
+        return QImage();
     return window->grabWindow();
 }
 

@@ -27,8 +27,9 @@ ImageDifference compareImages(const QImage &actual, const QImage &expected);
 // first expose on Mesa's software rasteriser.
 void prepareScreenshotRendering();
 
-// The window's picture once the scene graph has settled: pictures load
-// asynchronously from the resources and fonts are rasterised on first use.
+// The window's picture once it has settled: exposed, no picture or loader
+// still fetching its source, and a frame drawn after the last change. A null
+// image when that does not happen within ten seconds.
 QImage grabSettled(QQuickWindow *window);
 
 // Compares a screenshot with the reference picture `name` in `referenceDir`.
