@@ -22,6 +22,7 @@
 #include "emulatorfixture.h"
 #include "twoboardgimbal.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -59,6 +60,11 @@ public:
         return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort());
     }
     bool headerSent() const { return m_headerSent; }
+    // Since the request was read; -1 before.
+    qint64 msSinceRequest() const
+    {
+        return m_sinceRequest.isValid() ? m_sinceRequest.elapsed() : -1;
+    }
 
     void sendBody(qint64 bytes)
     {
@@ -72,6 +78,7 @@ private:
         m_request += m_socket->readAll();
         if (m_headerSent || !m_request.contains("\r\n\r\n"))
             return;
+        m_sinceRequest.start();
         m_socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
                         "Connection: close\r\nContent-Length: "
                         + QByteArray::number(m_total) + "\r\n\r\n");
@@ -84,7 +91,14 @@ private:
     QByteArray m_request;
     qint64 m_total;
     bool m_headerSent = false;
+    QElapsedTimer m_sinceRequest;
 };
+
+// Qt reports a reply's download progress at most once in this many
+// milliseconds, counted from the request's start and from each report, and
+// drops the reports in between: bytes that come sooner show only when more
+// bytes follow.
+constexpr qint64 kQtProgressReportIntervalMs = 100;
 
 } // namespace
 
@@ -459,9 +473,10 @@ void TestPages::downloadPercentText()
 
     network->downloadDeviceFirmware();
     QTRY_VERIFY(server.headerSent());
-    // Qt reports a reply's progress at most every 100 ms: the body waits
-    // until the header's report has gone, or its own would be held back.
-    QTest::qWait(250);
+    // The header brings no report, so the body is reported once Qt's interval
+    // has run from the request's start; the request was on its way before
+    // the server read it.
+    QTRY_VERIFY(server.msSinceRequest() > kQtProgressReportIntervalMs);
     if (received > 0)
         server.sendBody(received);
     // A whole body is taken as the firmware file, which this filler is not.
