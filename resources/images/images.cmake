@@ -38,21 +38,27 @@ endif()
 set(ORV_IMAGE_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/src)
 set(ORV_IMAGE_BINARY_DIR ${CMAKE_CURRENT_BINARY_DIR}/images/Resource)
 set(ORV_PRESSED_STYLE ${CMAKE_CURRENT_LIST_DIR}/pressed.css)
+set(ORV_STORE_PNG ${CMAKE_CURRENT_LIST_DIR}/../tools/store_png.py)
 file(MAKE_DIRECTORY ${ORV_IMAGE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/images/icon)
 
 # picture name, its drawing in images/src (without ".svg"), width, height,
-# and "pressed" for the darker face of a "_n." / "_p." pair.
+# then flags: "pressed" for the darker face of a "_n." / "_p." pair, "plain"
+# for a picture of the window's first frame. A plain picture is stored
+# unfiltered and uncompressed, in the PNG and in the resource file alike:
+# inflating the first frame's pictures was a measurable part of the time to
+# that frame. The seven of them and their twins take 2.6 MB of the program
+# instead of 75 KB; only the pages of the pictures shown are read.
 set(orv_picture_table
     # reachable pages
-    "usb_data_connect.png                usb_data_connect                160  160"
-    "gimbal_product_430.png              gimbal_product_430              400  600"
+    "usb_data_connect.png                usb_data_connect                160  160  plain"
+    "gimbal_product_430.png              gimbal_product_430              400  600  plain"
     "gimbal_product_420.png              gimbal_product_420              400  600"
     "focus_motor_product.png             focus_motor_product             600  450"
-    "laptop_welcome_connect.png          laptop_welcome_connect          400  400"
-    "orv_logo.png                        orv_logo                        612  132"
-    "language_chinese.png                language_chinese                128   85"
-    "language_english.png                language_english                128   85"
-    "language_japanese.png               language_japanese               128   85"
+    "laptop_welcome_connect.png          laptop_welcome_connect          400  400  plain"
+    "orv_logo.png                        orv_logo                        612  132  plain"
+    "language_chinese.png                language_chinese                128   85  plain"
+    "language_english.png                language_english                128   85  plain"
+    "language_japanese.png               language_japanese               128   85  plain"
     "connect_tag.png                     connect_tag                      60   60"
     "upgrade_tag.png                     upgrade_tag                      40   60"
     "upgrade_log_infolist.png            upgrade_log_infolist             60   60"
@@ -95,19 +101,29 @@ set(orv_picture_table
 set(orv_picture_files)
 set(orv_picture_qrc_entries)
 
-# rsvg-convert draws DRAWING into the PNG file PNG.
+# rsvg-convert draws DRAWING into the PNG file PNG; the flags are those of
+# the table.
 function(orv_render_picture png drawing width height)
     set(svg ${ORV_IMAGE_SOURCE_DIR}/${drawing}.svg)
     get_filename_component(png_name ${png} NAME)
     set(style_options)
     set(style_depends)
-    if(ARGN STREQUAL "pressed")
+    if("pressed" IN_LIST ARGN)
         set(style_options --stylesheet ${ORV_PRESSED_STYLE})
         set(style_depends ${ORV_PRESSED_STYLE})
     endif()
+    set(drawn ${png})
+    set(store_commands)
+    if("plain" IN_LIST ARGN)
+        set(drawn ${png}.drawn)
+        set(store_commands
+            COMMAND Python3::Interpreter ${ORV_STORE_PNG} ${drawn} ${png})
+        list(APPEND style_depends ${ORV_STORE_PNG})
+    endif()
     add_custom_command(OUTPUT ${png}
         COMMAND ${ORV_RSVG_CONVERT} ${style_options} --width ${width} --height ${height}
-                --format png --output ${png} ${svg}
+                --format png --output ${drawn} ${svg}
+        ${store_commands}
         DEPENDS ${svg} ${style_depends}
         COMMENT "Drawing ${png_name}"
         VERBATIM)
@@ -120,19 +136,23 @@ foreach(row IN LISTS orv_picture_table)
     list(GET fields 2 width)
     list(GET fields 3 height)
     list(LENGTH fields field_count)
-    set(face)
+    set(flags)
     if(field_count GREATER 4)
-        list(GET fields 4 face)
+        list(SUBLIST fields 4 -1 flags)
+    endif()
+    set(qrc_attributes)
+    if("plain" IN_LIST flags)
+        set(qrc_attributes " compression-algorithm=\"none\"")
     endif()
     string(REGEX REPLACE "\\.png$" "@2x.png" name_2x ${name})
     math(EXPR width_1x "(${width} + 1) / 2")
     math(EXPR height_1x "(${height} + 1) / 2")
-    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name} ${drawing} ${width_1x} ${height_1x} ${face})
-    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name_2x} ${drawing} ${width} ${height} ${face})
+    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name} ${drawing} ${width_1x} ${height_1x} ${flags})
+    orv_render_picture(${ORV_IMAGE_BINARY_DIR}/${name_2x} ${drawing} ${width} ${height} ${flags})
     foreach(file ${name} ${name_2x})
         list(APPEND orv_picture_files ${ORV_IMAGE_BINARY_DIR}/${file})
         string(APPEND orv_picture_qrc_entries
-            "        <file alias=\"${file}\">${ORV_IMAGE_BINARY_DIR}/${file}</file>\n")
+            "        <file alias=\"${file}\"${qrc_attributes}>${ORV_IMAGE_BINARY_DIR}/${file}</file>\n")
     endforeach()
 endforeach()
 

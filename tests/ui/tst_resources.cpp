@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QRawFont>
+#include <QResource>
 #include <QtTest>
 
 // The pictures, fonts and icon file that the program carries: each one is in
@@ -19,6 +20,8 @@ private slots:
     void picture();
     void pressedPair_data();
     void pressedPair();
+    void plainPicture_data();
+    void plainPicture();
     void fonts_data();
     void fonts();
     void macIcon();
@@ -265,6 +268,32 @@ void TestResources::pressedPair()
     QVERIFY2(pressedBrightness < normalBrightness * 0.9,
              qPrintable(QStringLiteral("normal %1, pressed %2")
                             .arg(normalBrightness).arg(pressedBrightness)));
+}
+
+void TestResources::plainPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *stem : {"usb_data_connect", "gimbal_product_430", "laptop_welcome_connect",
+                             "orv_logo", "language_chinese", "language_english",
+                             "language_japanese"}) {
+        const QString name = QString::fromLatin1(stem) + QStringLiteral(".png");
+        for (const QString &picture : {name, twinOf(name)})
+            QTest::newRow(qPrintable(picture)) << picture;
+    }
+}
+
+void TestResources::plainPicture()
+{
+    // The first frame's pictures are re-encoded to decode quickly: the
+    // pixels must be exactly those drawn, and the resource set must keep the
+    // file as it is, or decoding starts with inflating it again.
+    QFETCH(QString, name);
+    const QImage stored(picturePath(name));
+    const QImage drawn(QStringLiteral(ORV_DRAWN_PICTURE_DIR "/") + name + QStringLiteral(".drawn"));
+    QVERIFY2(!stored.isNull() && !drawn.isNull(), qPrintable(name));
+    QCOMPARE(stored.convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(QResource(picturePath(name)).compressionAlgorithm(), QResource::NoCompression);
 }
 
 void TestResources::fonts_data()
