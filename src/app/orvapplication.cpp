@@ -11,12 +11,12 @@
 #include "upgrade/orvnetworkmanager.h"
 #include "upgrade/upgrademanager.h"
 
+#include "app/theme/carriedfonts.h"
 #include "app/theme/fontsubstitutions.h"
 #include "app/theme/screenpalette.h"
 #include "app/theme/screentoolscontroller.h"
 
 #include <QDebug>
-#include <QFontDatabase>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTranslator>
@@ -68,10 +68,7 @@ OrvApplication::OrvApplication(int &argc, char **argv)
     // The new-version check compares the update server's release with this.
     setApplicationVersion(versionText());
 
-    // A font that cannot be registered only means the platform's fallback.
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/opensans-demibold"));
-    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/HelveticaBold.ttf"));
+    registerCarriedFonts();
     // Lets the family names the QML and the toast ask for find these fonts.
     installFontSubstitutions();
 }
