@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 void quitAfterFirstFrameIfRequested(QQmlApplicationEngine &engine)
@@ -24,18 +25,25 @@ void quitAfterFirstFrameIfRequested(QQmlApplicationEngine &engine)
     if (!window)
         return;
 
-    // frameSwapped comes from the render thread when there is one: queued,
-    // the report and the quit run on the GUI thread.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, QCoreApplication::instance(),
-        [connection, delayMsec] {
-            if (!*connection)
+    // Reported where and when the frame was swapped, on the render thread
+    // when there is one: a queued report would wait behind whatever the first
+    // frame sets off on the GUI thread (the controller's deferred start-up)
+    // and count it as part of the first frame. The quit is queued to the GUI
+    // thread.
+    auto reported = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [reported, delayMsec] {
+            if (reported->exchange(true))
                 return;
-            QObject::disconnect(*connection);
-            *connection = QMetaObject::Connection();
             qInfo("First frame shown");
-            QTimer::singleShot(delayMsec, QCoreApplication::instance(), &QCoreApplication::quit);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [delayMsec] {
+                    QTimer::singleShot(delayMsec, QCoreApplication::instance(),
+                                       &QCoreApplication::quit);
+                },
+                Qt::QueuedConnection);
         },
-        Qt::QueuedConnection);
+        Qt::DirectConnection);
 }
