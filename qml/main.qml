@@ -70,15 +70,62 @@ ApplicationWindow {
         width: rootWindow.width
         implicitHeight: windowMenuBar.visible ? windowMenuBar.implicitHeight : 0
 
+        // The titles the bar shows before its menus are made, in the order
+        // of the menus.
+        readonly property string toolsTitle: qsTr("Tools")
+        readonly property string productTitle: qsTr("Product")
+        readonly property string helpTitle: qsTr("Help")
+
+        // The first frame needs only the titles. The menus, with their items,
+        // are made all together when the pointer or the keyboard first reaches
+        // the bar, and take the titles' places before any of them can open:
+        // the arrow keys then move between menus that all exist, and a menu
+        // has its full size when it first opens.
+        readonly property bool menusMade: windowMenusLoader.item !== null
+        // Whether the "Tools" entry, title or menu, is at the bar's front.
+        property bool toolsInBar: false
+
         // A menu of the in-window bar cannot be hidden, so the "Tools" menu
         // is put in and taken out as the engineering entries are switched.
         function placeToolsMenu() {
             var shown = !GimbalController.isUserAppUI
-            var inBar = windowMenuBar.menuAt(0) === windowToolsMenu
-            if (shown && !inBar)
-                windowMenuBar.insertMenu(0, windowToolsMenu)
-            else if (!shown && inBar)
+            if (shown === toolsInBar)
+                return
+            if (shown && menusMade)
+                windowMenuBar.insertMenu(0, windowMenusLoader.item.toolsMenu)
+            else if (shown)
+                windowMenuBar.insertItem(0, toolsTitleComponent.createObject(windowMenuBar))
+            else if (menusMade)
                 windowMenuBar.takeMenu(0)
+            else
+                windowMenuBar.removeItem(windowMenuBar.itemAt(0))
+            toolsInBar = shown
+        }
+
+        function makeMenus() {
+            if (menusMade || rootWindow.useNativeMenuBar)
+                return
+            windowMenusLoader.active = true
+            var menus = windowMenusLoader.item
+            while (windowMenuBar.count > 0)
+                windowMenuBar.removeItem(windowMenuBar.itemAt(0))
+            if (toolsInBar)
+                windowMenuBar.addMenu(menus.toolsMenu)
+            windowMenuBar.addMenu(menus.manufactoryMenu)
+            windowMenuBar.addMenu(menus.helpMenu)
+        }
+
+        // A tap on a title that no pointer passed over first (a touch screen,
+        // or a platform without hover):
+        // the menus are made, and the tapped one opens as the bar opens it.
+        function openFromTitle(title) {
+            var index = 0
+            while (index < windowMenuBar.count && windowMenuBar.itemAt(index) !== title)
+                ++index
+            makeMenus()
+            var entry = windowMenuBar.itemAt(index)
+            if (entry)
+                entry.triggered()
         }
 
         Component.onCompleted: placeToolsMenu()
@@ -89,8 +136,16 @@ ApplicationWindow {
             source: "qrc:/qml/NativeMenuBar.qml"
         }
 
+        Loader {
+            id: windowMenusLoader
+            active: false
+            source: "qrc:/qml/WindowMenus.qml"
+        }
+
+        // Only one of the two menu sets is ever made.
         Connections {
-            target: nativeMenuBarLoader.item
+            target: rootWindow.useNativeMenuBar ? nativeMenuBarLoader.item
+                                                : windowMenusLoader.item
             function onParameterToolsRequested() {
                 rootWindow.openParameterTools()
             }
@@ -111,64 +166,26 @@ ApplicationWindow {
             width: parent.width
             visible: !rootWindow.useNativeMenuBar
 
-            Menu {
-                id: windowManufactoryMenu
-                objectName: "windowManufactoryMenu"
-                title: qsTr("Product")
+            onHoveredChanged: if (hovered) name.makeMenus()
+            onActiveFocusChanged: if (activeFocus) name.makeMenus()
 
-                MenuItem {
-                    id: calibrationAndParameterItem
-                    objectName: "calibrationAndParameterItem"
-                    text: qsTr("Calibration and Parameter")
-                    onTriggered: rootWindow.openCalibrationAndParameter()
-                }
-
-                MenuItem {
-                    id: productionRecordsItem
-                    objectName: "productionRecordsItem"
-                    text: qsTr("Production Records")
-                    onTriggered: GimbalController.showBarcodeWindow()
-                }
+            MenuBarItem {
+                text: name.productTitle
+                onTriggered: name.openFromTitle(this)
             }
 
-            Menu {
-                id: windowHelpMenu
-                objectName: "windowHelpMenu"
-                title: qsTr("Help")
-
-                MenuItem {
-                    id: driverDocumentItem
-                    objectName: "driverDocumentItem"
-                    text: qsTr("Driver install document")
-                    visible: GimbalController.getSystemTag() === 2
-                    height: visible ? implicitHeight : 0
-                    onTriggered: rootWindow.openConfiguredAddress(rootWindow.driverDocumentKey)
-                }
-
-                MenuItem {
-                    id: manualDocumentItem
-                    objectName: "manualDocumentItem"
-                    text: qsTr("Application manual document")
-                    onTriggered: rootWindow.openConfiguredAddress(rootWindow.manualKey)
-                }
+            MenuBarItem {
+                text: name.helpTitle
+                onTriggered: name.openFromTitle(this)
             }
         }
 
-        Menu {
-            id: windowToolsMenu
-            objectName: "windowToolsMenu"
-            title: qsTr("Tools")
+        Component {
+            id: toolsTitleComponent
 
-            MenuItem {
-                objectName: "commandToolsItem"
-                text: qsTr("Command tools")
-                onTriggered: GimbalController.showCommandTools()
-            }
-
-            MenuItem {
-                objectName: "parameterToolsItem"
-                text: qsTr("Parameter tools")
-                onTriggered: rootWindow.openParameterTools()
+            MenuBarItem {
+                text: name.toolsTitle
+                onTriggered: name.openFromTitle(this)
             }
         }
 

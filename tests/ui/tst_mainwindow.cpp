@@ -1,6 +1,7 @@
 #include "quickitems.h"
 
 #include "qmlwarnings.h"
+#include "windowmenus.h"
 
 #include "app/gimbalcontroller.h"
 #include "app/orvapplication.h"
@@ -13,6 +14,7 @@
 #include "link/orvgimbal.h"
 
 #include "commandfamilies.h"
+#include "dialogscript.h"
 #include "emulatorfixture.h"
 
 #include <QFileInfo>
@@ -49,6 +51,9 @@ private slots:
     void connectPageShowsTheDevice_data();
     void connectPageShowsTheDevice();
     void upgradePageShowsTheDevice();
+    void pointerOverTheBarMakesTheMenus();
+    void keyboardOpensTheFirstMenuAndTriggersAnItem();
+    void keyboardMovesBetweenMenusAndEscapeCloses();
     void menusShowWhatTheBuildAllows();
     void calibrationInBootLoaderOnlyToasts();
     void calibrationInNormalModeOpensAFreshWindow();
@@ -69,10 +74,17 @@ private:
     QObject *object(const char *name) const;
     void setLink(bool connected, bool bootLoader);
     QString text(const char *name) const;
+    // The titles the menu bar shows, from the left.
+    QStringList menuTitles() const;
+    // Opens the menu bar's menu titled `title` and returns its item `name`.
+    QObject *menuItem(const QString &title, const char *name);
+    // Gives the menu bar the keyboard (no key of its own does that).
+    void focusMenuBar();
 
     QStringList m_loadWarnings;
     // What the window had made when its first frame was shown.
     QStringList m_madeAtStart;
+    QStringList m_titlesAtStart;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     OrvGimbal *m_gimbal = nullptr;
@@ -120,10 +132,14 @@ void TestMainWindow::initTestCase()
     for (const char *name : {"welcomeConnectContainer", "connectPageId", "upgradePageId",
                              "pellorContentRow", "appUpdateDialogId", "connectStateTx",
                              "tipsDriver", "downloadDriver", "welcome_user_center",
-                             "welcome_setting"}) {
+                             "welcome_setting", "windowManufactoryMenu", "windowHelpMenu",
+                             "windowToolsMenu", "calibrationAndParameterItem",
+                             "productionRecordsItem", "driverDocumentItem", "manualDocumentItem",
+                             "commandToolsItem", "parameterToolsItem"}) {
         if (object(name))
             m_madeAtStart << QString::fromLatin1(name);
     }
+    m_titlesAtStart = menuTitles();
 }
 
 void TestMainWindow::init()
@@ -164,6 +180,30 @@ QString TestMainWindow::text(const char *name) const
     return found ? found->property("text").toString() : QString();
 }
 
+QStringList TestMainWindow::menuTitles() const
+{
+    QStringList titles;
+    for (const QQuickItem *entry : windowMenuBarEntries(m_window))
+        titles << (entry ? entry->property("text").toString() : QString());
+    return titles;
+}
+
+QObject *TestMainWindow::menuItem(const QString &title, const char *name)
+{
+    QObject *opened = openWindowMenu(m_window, title);
+    if (!opened)
+        return nullptr;
+    return opened->findChild<QObject *>(QString::fromLatin1(name));
+}
+
+void TestMainWindow::focusMenuBar()
+{
+    QQuickItem *bar = windowMenuBar(m_window);
+    QVERIFY(bar);
+    bar->forceActiveFocus();
+    QTRY_VERIFY(bar->hasActiveFocus());
+}
+
 // Written the way the handshake writes it: the connection flag first.
 void TestMainWindow::setLink(bool connected, bool bootLoader)
 {
@@ -183,8 +223,10 @@ void TestMainWindow::startMakesOnlyWhatItShows()
     // Without a device the first frame shows the welcome page: the device
     // pages, the new-version dialog and the items of other builds (the shop
     // row, the connection state, the driver notice, the account entries) are
-    // made only when first needed.
+    // made only when first needed. The menu bar shows its titles; its menus
+    // wait for the pointer or the keyboard.
     QCOMPARE(m_madeAtStart, QStringList{QStringLiteral("welcomeConnectContainer")});
+    QCOMPARE(m_titlesAtStart, (QStringList{QStringLiteral("Product"), QStringLiteral("Help")}));
 }
 
 void TestMainWindow::pagesLoadOnTheirOwn_data()
@@ -327,27 +369,115 @@ void TestMainWindow::upgradePageShowsTheDevice()
     QCOMPARE(text("gimbalModelInfo"), m_gimbal->gimbalStyle());
 }
 
+void TestMainWindow::pointerOverTheBarMakesTheMenus()
+{
+    // The pointer comes straight onto the "Help" title: the menus take the
+    // titles' places under it, unchanged, and none opens.
+    QVERIFY(!object("windowHelpMenu"));
+    pointAtWindowMenuBar(m_window, 1);
+    QTRY_VERIFY(object("windowHelpMenu"));
+    QCOMPARE(menuTitles(), m_titlesAtStart);
+    const QList<QQuickItem *> entries = windowMenuBarEntries(m_window);
+    QCOMPARE(entries.size(), 2);
+    for (const char *menu : {"windowManufactoryMenu", "windowHelpMenu", "windowToolsMenu"})
+        QVERIFY2(!object(menu)->property("visible").toBool(), menu);
+
+    // The entries now under the pointer follow it.
+    pointAtWindowMenuBar(m_window, 0);
+    QTRY_VERIFY(entries.at(0)->property("highlighted").toBool());
+    pointAtWindowMenuBar(m_window, 1);
+    QTRY_VERIFY(entries.at(1)->property("highlighted").toBool());
+    QVERIFY(!entries.at(0)->property("highlighted").toBool());
+    QTest::mouseMove(m_window, QPoint(m_window->width() / 2, m_window->height() - 2));
+    QTRY_VERIFY(!entries.at(1)->property("highlighted").toBool());
+    QVERIFY(!object("windowHelpMenu")->property("visible").toBool());
+}
+
+void TestMainWindow::keyboardOpensTheFirstMenuAndTriggersAnItem()
+{
+    // The first menu ever opened, from the keyboard: the bar takes the
+    // keyboard, Right highlights "Product", Down opens it on its first item.
+    focusMenuBar();
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QObject *menu = object("windowManufactoryMenu");
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->property("opened").toBool());
+    QCOMPARE(menu->property("currentIndex").toInt(), 0);
+    auto *first = qobject_cast<QQuickItem *>(object("calibrationAndParameterItem"));
+    auto *records = qobject_cast<QQuickItem *>(object("productionRecordsItem"));
+    QVERIFY(first && records);
+    QVERIFY(first->hasActiveFocus());
+    // Opened at its full size: both items lie inside it.
+    const qreal menuHeight = menu->property("height").toReal();
+    QVERIFY2(menuHeight >= first->height() + records->height(), qPrintable(QString::number(menuHeight)));
+    QVERIFY(records->height() > 0);
+
+    // Down and Enter trigger "Production Records": the records password is
+    // not set, so a box says how an administrator sets one.
+    DialogScript dialogs;
+    dialogs.expectContaining(OrvDialogs::Kind::Information,
+                             QStringLiteral("--set-secret records-password"));
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QCOMPARE(menu->property("currentIndex").toInt(), 1);
+    QVERIFY(records->hasActiveFocus());
+    QTest::keyClick(m_window, Qt::Key_Return);
+    QVERIFY(dialogs.waitUntilDone());
+    QTRY_VERIFY(!menu->property("visible").toBool());
+    QVERIFY(!gimbalController()->barcodeWindow());
+}
+
+void TestMainWindow::keyboardMovesBetweenMenusAndEscapeCloses()
+{
+    focusMenuBar();
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QTest::keyClick(m_window, Qt::Key_Down);
+    QObject *product = object("windowManufactoryMenu");
+    QObject *help = object("windowHelpMenu");
+    QVERIFY(product && help);
+    QTRY_VERIFY(product->property("opened").toBool());
+
+    // Right in an open menu opens the next one; Left comes back.
+    QTest::keyClick(m_window, Qt::Key_Right);
+    QTRY_VERIFY(help->property("opened").toBool());
+    QVERIFY(!product->property("visible").toBool());
+    QTest::keyClick(m_window, Qt::Key_Left);
+    QTRY_VERIFY(product->property("opened").toBool());
+    QVERIFY(!help->property("visible").toBool());
+
+    QTest::keyClick(m_window, Qt::Key_Escape);
+    QTRY_VERIFY(!product->property("visible").toBool());
+    QVERIFY(!help->property("visible").toBool());
+}
+
 void TestMainWindow::menusShowWhatTheBuildAllows()
 {
-    QObject *bar = object("windowMenuBar");
-    QVERIFY(bar);
     QVERIFY(gimbalController()->isUserAppUI());
-    // The "Tools" menu is out of the bar while the user build is on.
-    QStringList titles;
-    const int count = bar->property("count").toInt();
+    // The "Tools" menu is out of the bar while the user build is on, before
+    // the menus are made and after.
+    pointAtWindowMenuBar(m_window);
+    QTRY_VERIFY(object("windowHelpMenu"));
     const QStringList expectedTitles = {QStringLiteral("Product"), QStringLiteral("Help")};
-    QCOMPARE(count, 2);
-    for (const char *menu : {"windowManufactoryMenu", "windowHelpMenu"})
-        titles << object(menu)->property("title").toString();
+    QCOMPARE(menuTitles(), expectedTitles);
+    QStringList titles;
+    for (const QQuickItem *entry : windowMenuBarEntries(m_window))
+        titles << entry->property("menu").value<QObject *>()->property("title").toString();
     QCOMPARE(titles, expectedTitles);
-    QVERIFY(!object("driverDocumentItem")->property("visible").toBool());
+
+    QObject *help = openWindowMenu(m_window, QStringLiteral("Help"));
+    QVERIFY(help);
+    // Absent, or made and hidden.
+    QObject *driver = help->findChild<QObject *>(QStringLiteral("driverDocumentItem"));
+    QVERIFY(!driver || !driver->property("visible").toBool());
     QCOMPARE(text("manualDocumentItem"), QStringLiteral("How to install the firmware"));
+    QVERIFY(QMetaObject::invokeMethod(help, "close"));
+    QTRY_VERIFY(!help->property("visible").toBool());
 }
 
 void TestMainWindow::calibrationInBootLoaderOnlyToasts()
 {
     setLink(true, true);
-    QObject *entry = object("calibrationAndParameterItem");
+    QObject *entry = menuItem(QStringLiteral("Product"), "calibrationAndParameterItem");
     QVERIFY(entry);
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
     QCOMPARE(toastText(), QStringLiteral("Only 'Normal Mode' can Open!"));
@@ -356,7 +486,7 @@ void TestMainWindow::calibrationInBootLoaderOnlyToasts()
 void TestMainWindow::calibrationInNormalModeOpensAFreshWindow()
 {
     setLink(true, false);
-    QObject *entry = object("calibrationAndParameterItem");
+    QObject *entry = menuItem(QStringLiteral("Product"), "calibrationAndParameterItem");
     QVERIFY(entry);
     QVERIFY(!gimbalController()->parametersWindow());
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
@@ -370,8 +500,10 @@ void TestMainWindow::calibrationInNormalModeOpensAFreshWindow()
 
 void TestMainWindow::parameterToolsOnlyInNormalModeAndKept()
 {
+    // Out of the bar in the user build, but made with the other menus.
+    pointAtWindowMenuBar(m_window);
+    QTRY_VERIFY(object("parameterToolsItem"));
     QObject *entry = object("parameterToolsItem");
-    QVERIFY(entry);
     setLink(true, true);
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
     QCOMPARE(toastText(), QStringLiteral("Only 'Normal Mode' can Open!"));
@@ -390,8 +522,9 @@ void TestMainWindow::parameterToolsOnlyInNormalModeAndKept()
 
 void TestMainWindow::commandToolsMadeOnceAndKept()
 {
+    pointAtWindowMenuBar(m_window);
+    QTRY_VERIFY(object("commandToolsItem"));
     QObject *entry = object("commandToolsItem");
-    QVERIFY(entry);
     // In any device state: the console only watches the link.
     setLink(true, true);
     QVERIFY(QMetaObject::invokeMethod(entry, "triggered"));
@@ -407,13 +540,11 @@ void TestMainWindow::commandToolsMadeOnceAndKept()
 void TestMainWindow::languageSwitchRetranslates()
 {
     SettingsManager *settings = gimbalController()->settingsManager();
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
-             QStringLiteral("Product"));
+    QCOMPARE(menuTitles(), (QStringList{QStringLiteral("Product"), QStringLiteral("Help")}));
     QCOMPARE(text("appVersionNameId"), QStringLiteral("Version:"));
 
     settings->setLanguageId(SettingsManager::SimplifiedChinese);
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(), QStringLiteral("产品"));
-    QCOMPARE(object("windowHelpMenu")->property("title").toString(), QStringLiteral("帮助"));
+    QCOMPARE(menuTitles(), (QStringList{QStringLiteral("产品"), QStringLiteral("帮助")}));
     QCOMPARE(text("appVersionNameId"), QStringLiteral("版本："));
     QCOMPARE(object("selectLanguageCb")->property("displayText").toString(),
              QStringLiteral("English"));
@@ -421,13 +552,11 @@ void TestMainWindow::languageSwitchRetranslates()
     QCOMPARE(text("appVersionId"), QStringLiteral("V1.0.8"));
 
     settings->setLanguageId(SettingsManager::Japanese);
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
-             QStringLiteral("プロダクト"));
+    QCOMPARE(menuTitles().value(0), QStringLiteral("プロダクト"));
     QCOMPARE(text("appVersionNameId"), QStringLiteral("バージョン："));
 
     settings->setLanguageId(SettingsManager::English);
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
-             QStringLiteral("Product"));
+    QCOMPARE(menuTitles().value(0), QStringLiteral("Product"));
 }
 
 void TestMainWindow::userPicksALanguage_data()
@@ -456,11 +585,10 @@ void TestMainWindow::userPicksALanguage()
     box->setProperty("currentIndex", index);
     QCOMPARE(int(gimbalController()->settingsManager()->languageId()), index);
     QCOMPARE(box->property("displayText").toString(), shown);
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(), product);
+    QCOMPARE(menuTitles().value(0), product);
 
     box->setProperty("currentIndex", int(SettingsManager::English));
-    QCOMPARE(object("windowManufactoryMenu")->property("title").toString(),
-             QStringLiteral("Product"));
+    QCOMPARE(menuTitles().value(0), QStringLiteral("Product"));
 }
 
 void TestMainWindow::hiddenItemsStayHidden_data()
@@ -497,6 +625,8 @@ void TestMainWindow::windowSizeLimits()
 
 int main(int argc, char **argv)
 {
+    // Hover as on a desktop with a mouse; the offscreen platform has it off.
+    qputenv("QT_QUICK_CONTROLS_HOVER_ENABLED", "1");
     OrvApplication application(argc, argv);
     TestMainWindow test;
     QTEST_SET_MAIN_SOURCE_PATH

@@ -6,6 +6,7 @@
 #include "records/barcodewindow.h"
 
 #include "dialogscript.h"
+#include "windowmenus.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -78,7 +79,10 @@ QObject *TestRecordsEntry::object(const char *name) const
 
 void TestRecordsEntry::triggerMenuItem()
 {
-    QObject *item = object("productionRecordsItem");
+    // The menu's items are made when the bar is first reached.
+    QObject *menu = openWindowMenu(m_window, QStringLiteral("Product"));
+    QVERIFY(menu);
+    QObject *item = menu->findChild<QObject *>(QStringLiteral("productionRecordsItem"));
     QVERIFY(item);
     QVERIFY(QMetaObject::invokeMethod(item, "triggered"));
 }
