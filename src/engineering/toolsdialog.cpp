@@ -14,10 +14,13 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QScrollBar>
 #include <QSerialPort>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,9 +29,39 @@ constexpr quint8 kMonitorCommand = 0x0B;
 constexpr quint8 kDebugCommand = 0xFF;
 constexpr quint8 kAgeingTestFunction = 0xFF;
 
+// Lines wait this long before they are shown, so a burst of frames costs one
+// document edit. It is a real interval, not a zero-time timer: a batch made
+// at once could run before the port writes the frame that was just sent.
+constexpr int kFlushIntervalMs = 40;
+// While the port still holds bytes for the wire, the batch waits this much
+// longer, at most kMaxFlushDeferrals times in a row (a port that never
+// drains must not hold the log back).
+constexpr int kDeferredFlushMs = 2;
+constexpr int kMaxFlushDeferrals = 25;
+
+const QString kTimeFormat = QStringLiteral("hh:mm:ss.zzz : ");
+
 QString hexText(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex().toUpper());
+}
+
+// A frame line after its time stamp: the direction, the bytes, and for a
+// frame built while no device was connected, that it never reached the wire.
+struct FrameText
+{
+    QString text;
+    QColor colour;
+};
+
+FrameText frameText(bool isSend, bool portOpen, const QByteArray &frame)
+{
+    if (!isSend)
+        return { QStringLiteral("收= %1").arg(hexText(frame)), QColor(25, 25, 255) };
+    QString text = QStringLiteral("发= %1").arg(hexText(frame));
+    if (!portOpen)
+        text += QStringLiteral(" （未发送：设备未连接）");
+    return { text, QColor(255, 25, 25) };
 }
 
 } // namespace
@@ -44,6 +77,8 @@ ToolsDialog::ToolsDialog(QSerialPort *port, Toast toast, QWidget *parent)
     installEngineeringFontSubstitutions();
     ui->setupUi(this);
     setWindowTitle(tr("Command Debug"));
+    m_flushTimer.setSingleShot(true);
+    connect(&m_flushTimer, &QTimer::timeout, this, &ToolsDialog::flushPendingLater);
     if (Utils *mirror = getPackInstance())
         connect(mirror, &Utils::sendCmdMessage, this, &ToolsDialog::receiveSendCmdMessage);
 }
@@ -60,7 +95,7 @@ bool ToolsDialog::portOpen() const
 
 QString ToolsDialog::timeText() const
 {
-    return m_clock().toString(QStringLiteral("hh:mm:ss.zzz : "));
+    return m_clock().toString(kTimeFormat);
 }
 
 void ToolsDialog::showToast(const QString &text)
@@ -72,21 +107,18 @@ void ToolsDialog::showToast(const QString &text)
         SingleTonSToast::getInstance()->setMessageVDuration(text, kToastMs);
 }
 
+QString ToolsDialog::frameLine(const QDateTime &time, bool isSend, bool portOpen,
+                               const QByteArray &frame) const
+{
+    const FrameText body = frameText(isSend, portOpen, frame);
+    return time.toString(kTimeFormat).toHtmlEscaped()
+        + QStringLiteral("<font style='color:%1;'>%2</font>")
+              .arg(body.colour.name(), body.text.toHtmlEscaped());
+}
+
 QString ToolsDialog::showTimeAndDatas(bool isSend, const QByteArray &frame) const
 {
-    const QString hex = hexText(frame);
-    QString wrapped;
-    if (isSend) {
-        QString text = QStringLiteral("发= %1").arg(hex);
-        // A frame built while no device is connected never reaches the wire.
-        if (!portOpen())
-            text += QStringLiteral(" （未发送：设备未连接）");
-        wrapped = QStringLiteral("<font style='color:rgb(255,25,25);'>%1</font>").arg(text);
-    } else {
-        wrapped = QStringLiteral("<font style='color:rgb(25, 25, 255);'>%1</font>")
-                      .arg(QStringLiteral("收= %1").arg(hex));
-    }
-    return timeText() + wrapped;
+    return frameLine(m_clock(), isSend, portOpen(), frame);
 }
 
 QString ToolsDialog::showMsgTimeAndDatas(const Camera_Cmd_Message_Typedef &msg) const
@@ -95,26 +127,119 @@ QString ToolsDialog::showMsgTimeAndDatas(const Camera_Cmd_Message_Typedef &msg) 
         timeText(), QByteArray(reinterpret_cast<const char *>(msg.data), msg.len));
 }
 
-void ToolsDialog::appendLine(QTextBrowser *log, const QString &html)
+void ToolsDialog::queueLine(LineKind kind, QByteArray bytes, bool portOpen)
 {
-    log->append(html);
-    // Trimmed in chunks of a tenth of the cap: dropping one line per append
-    // costs a re-layout each time.
-    QTextDocument *doc = log->document();
-    const int chunk = qMax(1, m_lineCap / 10);
-    if (doc->blockCount() <= m_lineCap + chunk)
+    m_pending.append(PendingLine { kind, m_clock(), std::move(bytes), portOpen });
+    // Only an event loop that does not run lets the queue grow this long:
+    // the cap would drop the older lines anyway.
+    if (m_pending.size() >= m_lineCap) {
+        flushPending();
         return;
+    }
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start(kFlushIntervalMs);
+}
+
+void ToolsDialog::flushPendingLater()
+{
+    // QSerialPort::write only queues the bytes; the event loop writes them.
+    // A frame on its way to the wire goes first.
+    if (portOpen() && m_port->bytesToWrite() > 0 && m_flushDeferrals < kMaxFlushDeferrals) {
+        ++m_flushDeferrals;
+        m_flushTimer.start(kDeferredFlushMs);
+        return;
+    }
+    flushPending();
+}
+
+void ToolsDialog::flushPending()
+{
+    m_flushTimer.stop();
+    m_flushDeferrals = 0;
+    if (m_pending.isEmpty())
+        return;
+    QVector<const PendingLine *> frames;
+    QVector<const PendingLine *> messages;
+    frames.reserve(m_pending.size());
+    for (const PendingLine &line : qAsConst(m_pending)) {
+        if (inFrameLog(line.kind))
+            frames.append(&line);
+        else
+            messages.append(&line);
+    }
+    appendBatch(ui->textBrowser, frames);
+    appendBatch(ui->textBrowser_debug_msg, messages);
+    m_pending.clear();
+}
+
+void ToolsDialog::dropPending(LineKind kind)
+{
+    const bool frameLog = inFrameLog(kind);
+    m_pending.erase(std::remove_if(m_pending.begin(), m_pending.end(),
+                                   [frameLog](const PendingLine &line) {
+                                       return inFrameLog(line.kind) == frameLog;
+                                   }),
+                    m_pending.end());
+    if (m_pending.isEmpty())
+        m_flushTimer.stop();
+}
+
+void ToolsDialog::appendBatch(QTextBrowser *log, const QVector<const PendingLine *> &lines)
+{
+    if (lines.isEmpty())
+        return;
+    QScrollBar *bar = log->verticalScrollBar();
+    const bool atBottom = bar->value() >= bar->maximum();
+    int first = 0;
+    if (lines.size() >= m_lineCap) {
+        // The cap keeps none of the older lines: they are never laid out.
+        log->clear();
+        first = lines.size() - m_lineCap;
+    }
+    QTextDocument *doc = log->document();
     QTextCursor cursor(doc);
-    cursor.movePosition(QTextCursor::Start);
-    const QTextBlock keepFrom = doc->findBlockByNumber(doc->blockCount() - m_lineCap);
-    cursor.setPosition(keepFrom.position(), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    bool empty = doc->isEmpty();
+    const QTextCharFormat plain;
+    for (int i = first; i < lines.size(); ++i) {
+        const PendingLine &line = *lines.at(i);
+        if (!empty)
+            cursor.insertBlock(QTextBlockFormat(), plain);
+        empty = false;
+        const QString time = line.time.toString(kTimeFormat);
+        if (line.kind == LineKind::DeviceMessage) {
+            cursor.insertHtml(ConsoleText::deviceMessageLine(time, line.bytes));
+            continue;
+        }
+        // Formats rather than markup: a block frame's line is over 500
+        // characters, and parsing it as HTML costs more than the rest.
+        const FrameText body = frameText(line.kind == LineKind::Sent, line.portOpen, line.bytes);
+        QTextCharFormat coloured;
+        coloured.setForeground(body.colour);
+        cursor.insertText(time, plain);
+        cursor.insertText(body.text, coloured);
+    }
+    cursor.endEditBlock();
+
+    // Trimmed in chunks of a tenth of the cap, in an edit of its own (one
+    // edit spanning both ends of the log would lay all of it out again).
+    const int chunk = qMax(1, m_lineCap / 10);
+    if (doc->blockCount() > m_lineCap + chunk) {
+        QTextCursor trim(doc);
+        trim.movePosition(QTextCursor::Start);
+        const QTextBlock keepFrom = doc->findBlockByNumber(doc->blockCount() - m_lineCap);
+        trim.setPosition(keepFrom.position(), QTextCursor::KeepAnchor);
+        trim.removeSelectedText();
+    }
+    if (atBottom)
+        bar->setValue(bar->maximum());
 }
 
 void ToolsDialog::receiveSendCmdMessage(QByteArray cmdMsg)
 {
     if (showSend)
-        appendLine(ui->textBrowser, showTimeAndDatas(true, cmdMsg));
+        queueLine(LineKind::Sent, std::move(cmdMsg), portOpen());
 }
 
 void ToolsDialog::receiveMsg(Camera_Cmd_Message_Typedef msg)
@@ -122,13 +247,15 @@ void ToolsDialog::receiveMsg(Camera_Cmd_Message_Typedef msg)
     const int len = qMin<int>(msg.len, CAMERA_CMD_MAX_PAYLOAD);
     if (showReceive && (msg.cmd != kMonitorCommand || showHeartBeat)) {
         QByteArray frame;
+        frame.reserve(len + 6);
         frame.append(char(0xAA)).append(char(0xCC));
         frame.append(reinterpret_cast<const char *>(msg.crc_data), len + 3);
         frame.append(char(msg.crc));
-        appendLine(ui->textBrowser, showTimeAndDatas(false, frame));
+        queueLine(LineKind::Received, std::move(frame));
     }
     if (msg.cmd == kDebugCommand && len > 0 && msg.data[0] != kAgeingTestFunction)
-        appendLine(ui->textBrowser_debug_msg, showMsgTimeAndDatas(msg));
+        queueLine(LineKind::DeviceMessage,
+                  QByteArray(reinterpret_cast<const char *>(msg.data), len));
 }
 
 void ToolsDialog::connectedChanged(bool)
@@ -137,11 +264,13 @@ void ToolsDialog::connectedChanged(bool)
 
 void ToolsDialog::on_clearAllDatas_clicked()
 {
+    dropPending(LineKind::Sent);
     ui->textBrowser->clear();
 }
 
 void ToolsDialog::on_clear_msg_pushbutton_clicked()
 {
+    dropPending(LineKind::DeviceMessage);
     ui->textBrowser_debug_msg->clear();
 }
 
@@ -157,6 +286,8 @@ void ToolsDialog::on_save_msg_pushbutton_clicked()
 
 void ToolsDialog::saveLog(QTextBrowser *log, const char *prefix)
 {
+    // The file holds every line received so far, shown or still waiting.
+    flushPending();
     const QString text = log->toPlainText();
     const QString time = m_clock().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
     const QString dir = OrvDialogs::getExistingDirectory(

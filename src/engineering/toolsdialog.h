@@ -4,6 +4,8 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QTimer>
+#include <QVector>
 
 #include <functional>
 
@@ -19,6 +21,12 @@ class ToolsDialog;
 // in a second log; a frame typed in hexadecimal sent, its check byte
 // computed; either log saved to a text file. Each log keeps the newest
 // `/config/console_line_cap` lines.
+//
+// A frame is only recorded when it is handed over (its time, its bytes,
+// whether the port was open; the filters decide then whether it is kept):
+// frames are sent and received on the GUI thread, often on an upgrade's
+// critical path, so the lines are formatted and appended later, in batches,
+// when the link is idle.
 class ToolsDialog : public QDialog
 {
     Q_OBJECT
@@ -34,6 +42,8 @@ public:
     // The clock of the time stamps and file names; tests fix one.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     int lineCap() const { return m_lineCap; }
+    // Lines recorded but not shown yet.
+    int pendingLineCount() const { return m_pending.size(); }
     QString lastToast() const { return m_lastToast; }
 
     QString showTimeAndDatas(bool isSend, const QByteArray &frame) const;
@@ -56,8 +66,24 @@ private slots:
     void on_checkBox_prevent_heart_beat_clicked(bool checked);
 
 private:
+    enum class LineKind { Sent, Received, DeviceMessage };
+    struct PendingLine
+    {
+        LineKind kind;
+        QDateTime time;
+        QByteArray bytes; // the frame, or a device message's payload
+        bool portOpen;    // for a sent frame: whether it reached the wire
+    };
+    static bool inFrameLog(LineKind kind) { return kind != LineKind::DeviceMessage; }
+
     QString timeText() const;
-    void appendLine(QTextBrowser *log, const QString &html);
+    QString frameLine(const QDateTime &time, bool isSend, bool portOpen,
+                      const QByteArray &frame) const;
+    void queueLine(LineKind kind, QByteArray bytes, bool portOpen = true);
+    void flushPendingLater();
+    void flushPending();
+    void appendBatch(QTextBrowser *log, const QVector<const PendingLine *> &lines);
+    void dropPending(LineKind kind);
     void saveLog(QTextBrowser *log, const char *prefix);
     void showToast(const QString &text);
     bool portOpen() const;
@@ -68,6 +94,9 @@ private:
     Clock m_clock;
     QString m_lastToast;
     int m_lineCap;
+    QVector<PendingLine> m_pending;
+    QTimer m_flushTimer;
+    int m_flushDeferrals = 0;
     bool showSend = true;
     bool showReceive = true;
     bool showHeartBeat = true;

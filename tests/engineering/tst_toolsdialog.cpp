@@ -1,7 +1,8 @@
 // The command console against the emulated Ka420 over a pseudo-terminal:
 // typed hexadecimal to wire bytes or a refusal, the frame log and its
 // filters, the device's messages, the check-byte calculator, saving either
-// log, and the line cap.
+// log, and the line cap. Lines are shown in batches a little after their
+// frames: the tests wait for the text, or for no line to be pending.
 
 #include "engineeringrig.h"
 
@@ -9,9 +10,11 @@
 #include "config/settingkeys.h"
 #include "devicemessagesource.h"
 #include "dialogscript.h"
+#include "emulatorframe.h"
 #include "engineering/consoletext.h"
 #include "engineering/toolsdialog.h"
 #include "protocol/framebuilder.h"
+#include "protocol/frameparser.h"
 #include "protocol/utils.h"
 
 #include <QCheckBox>
@@ -19,9 +22,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -34,6 +39,28 @@ QString readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// A frame as the link hands it on: read byte by byte from the wire.
+Camera_Cmd_Message_Typedef received(quint8 cmd, const QByteArray &payload)
+{
+    Camera_Cmd_Parse_Status_Typedef status;
+    std::memset(&status, 0, sizeof status);
+    Camera_Cmd_Message_Typedef msg;
+    std::memset(&msg, 0, sizeof msg);
+    Camera_Cmd_Message_Typedef complete;
+    std::memset(&complete, 0, sizeof complete);
+    for (const char byte : deviceFrameBytes(cmd, payload)) {
+        Camera_Cmd_Parse_Char(u8(byte), &status, &msg);
+        if (status.result == PARSE_OK)
+            complete = msg;
+    }
+    return complete;
+}
+
+QString stamp(const QDateTime &time)
+{
+    return time.toString(QStringLiteral("hh:mm:ss.zzz : "));
 }
 
 } // namespace
@@ -62,7 +89,13 @@ private slots:
     void cancelledFolderDoesNothing();
     void unwritableFolderSaysSo();
     void failedWriteIsReported();
+    void lineCapDropsTheOldest_data();
     void lineCapDropsTheOldest();
+    void burstKeepsOrderAndWhatHeldAtDelivery();
+    void clearDropsPendingLines_data();
+    void clearDropsPendingLines();
+    void saveIncludesPendingLines_data();
+    void saveIncludesPendingLines();
 
 private:
     QTextBrowser *log(const char *name) const
@@ -76,6 +109,11 @@ private:
     }
     // Sends `payload` as a device message and waits for the link to deliver it.
     bool deviceSays(const QByteArray &payload);
+    // Waits until every line handed to the console is shown.
+    bool allShown() const
+    {
+        return QTest::qWaitFor([this] { return m_dialog->pendingLineCount() == 0; }, 3000);
+    }
 
     std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
@@ -103,7 +141,7 @@ void TestToolsDialog::init()
     QVERIFY(m_rig->connectDevice());
     m_rig->device.clearReceivedFrames();
     m_rig->mirrored.clear();
-    log("textBrowser")->clear();
+    press("clearAllDatas");
 }
 
 void TestToolsDialog::cleanup()
@@ -169,7 +207,7 @@ void TestToolsDialog::typedFrames()
     }
     QVERIFY(QTest::qWaitFor([&] { return !m_rig->device.receivedFrames().isEmpty(); }, 3000));
     QCOMPARE(m_rig->device.receivedFrames().first().wire.toHex(), wire.toHex());
-    QVERIFY(log("textBrowser")->toPlainText().startsWith(
+    QTRY_VERIFY(log("textBrowser")->toPlainText().startsWith(
         QStringLiteral("12:00:00.250 : 发= ") + QString::fromLatin1(wire.toHex().toUpper())));
 }
 
@@ -182,7 +220,7 @@ void TestToolsDialog::closedPort()
     QVERIFY(m_rig->mirrored.isEmpty());
     // A frame another window builds meanwhile is logged as not sent.
     buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, '\0'));
-    QVERIFY(log("textBrowser")->toPlainText().contains(
+    QTRY_VERIFY(log("textBrowser")->toPlainText().contains(
         QStringLiteral("发= AABB07010000A2 （未发送：设备未连接）")));
 }
 
@@ -192,6 +230,7 @@ void TestToolsDialog::frameLogAndFilters()
     const QByteArray query = QByteArray::fromHex("aabb07010000a2");
     m_rig->port().write(buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, '\0')));
     QVERIFY(m_rig->waitForDelivered(0x07, 0x00));
+    QVERIFY(allShown());
     QStringList lines = frames->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.at(0), QStringLiteral("12:00:00.250 : 发= AABB07010000A2"));
@@ -200,26 +239,29 @@ void TestToolsDialog::frameLogAndFilters()
     QVERIFY(frames->toHtml().contains(QStringLiteral("#1919ff")));
 
     // Heartbeat hidden: received 0x0B frames go, sent ones stay.
-    frames->clear();
+    press("clearAllDatas");
     press("checkBox_prevent_heart_beat");
     m_rig->port().write(buildCmdFrame(getPackInstance(), 0x0B, QByteArray::fromHex("0001")));
     QVERIFY(m_rig->waitForDelivered(0x0B, 0x01));
     m_rig->monitor().stop();
+    QVERIFY(allShown());
     QVERIFY(!frames->toPlainText().contains(QStringLiteral("收= AACC0B")));
     QVERIFY(frames->toPlainText().contains(QStringLiteral("发= AABB0B")));
     press("checkBox_prevent_heart_beat");
 
     // Sent and received hidden.
-    frames->clear();
+    press("clearAllDatas");
     press("checkBox_prevent_send");
     press("checkBox_prevent_receive");
     const int seen = m_rig->delivered.count(qMakePair(0x07, 0x00));
     m_rig->port().write(buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, '\0')));
     QVERIFY(m_rig->waitForDelivered(0x07, 0x00, seen));
+    QVERIFY(allShown());
     QCOMPARE(frames->toPlainText(), QString());
     // Device messages are shown whatever the filters.
     QVERIFY(deviceSays(QByteArray("\x02Hi", 3)));
-    QCOMPARE(log("textBrowser_debug_msg")->toPlainText(), QStringLiteral("12:00:00.250 : INFO:Hi"));
+    QTRY_COMPARE(log("textBrowser_debug_msg")->toPlainText(),
+                 QStringLiteral("12:00:00.250 : INFO:Hi"));
     Q_UNUSED(query);
 }
 
@@ -250,6 +292,7 @@ void TestToolsDialog::deviceMessages()
     QVERIFY(deviceSays(payload));
     // A marker behind it proves the first was handled.
     QVERIFY(deviceSays(QByteArray("\x02marker", 7)));
+    QVERIFY(allShown());
     QStringList lines = messages->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.takeLast(), QStringLiteral("12:00:00.250 : INFO:marker"));
     if (line.isNull()) {
@@ -330,6 +373,7 @@ void TestToolsDialog::savesEitherLog()
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("new/logs")); // made when missing
     QVERIFY(deviceSays(QByteArray("\x02中 is \xe4", 6)));
+    QVERIFY(allShown());
     const QString text = log(logName.toLatin1().constData())->toPlainText();
     QVERIFY(!text.isEmpty());
 
@@ -361,6 +405,7 @@ void TestToolsDialog::cancelledFolderDoesNothing()
 void TestToolsDialog::unwritableFolderSaysSo()
 {
     QVERIFY(deviceSays(QByteArray("\x02x", 2)));
+    QVERIFY(allShown());
     const QString before = log("textBrowser_debug_msg")->toPlainText();
     DialogScript dialogs;
     dialogs.expect(Kind::ExistingDirectory, QString(),
@@ -386,24 +431,143 @@ void TestToolsDialog::failedWriteIsReported()
     QCOMPARE(readFile(path), QStringLiteral("a\nb\n"));
 }
 
+void TestToolsDialog::lineCapDropsTheOldest_data()
+{
+    QTest::addColumn<int>("linesPerRound");
+    // All at once, as when the event loop was held up: the batch is larger
+    // than the cap. Then many batches, each trimming a little.
+    QTest::newRow("one burst") << 1000;
+    QTest::newRow("small batches") << 30;
+}
+
 void TestToolsDialog::lineCapDropsTheOldest()
 {
+    QFETCH(int, linesPerRound);
     OrvConfig::setValue(QLatin1String(OrvSettingKeys::ConsoleLineCap), 100);
     ToolsDialog console(nullptr, [](const QString &) {});
     QCOMPARE(console.lineCap(), 100);
     int n = 0;
     console.setClock([&n] { return kNow.addSecs(n); });
     auto *frames = console.findChild<QTextBrowser *>("textBrowser");
-    for (n = 0; n < 1000; ++n) {
-        buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, char(n & 0xFF)));
+    while (n < 1000) {
+        for (int i = 0; i < linesPerRound && n < 1000; ++i, ++n)
+            buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, char(n & 0xFF)));
+        const QString last = stamp(kNow.addSecs(n - 1));
+        QTRY_VERIFY(frames->document()->lastBlock().text().startsWith(last));
         const int lines = frames->document()->blockCount();
-        QVERIFY2(lines <= 110, qPrintable(QString::number(lines)));
+        QVERIFY2(lines >= qMin(n, 100) && lines <= 110, qPrintable(QString::number(lines)));
     }
+    // The newest lines, in order, none missing.
     const QStringList lines = frames->toPlainText().split(QLatin1Char('\n'));
-    QVERIFY(lines.size() >= 100);
-    QVERIFY(lines.last().startsWith(kNow.addSecs(999).toString(QStringLiteral("hh:mm:ss.zzz"))));
-    QVERIFY(lines.first().startsWith(
-        kNow.addSecs(1000 - lines.size()).toString(QStringLiteral("hh:mm:ss.zzz"))));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString expected = stamp(kNow.addSecs(1000 - lines.size() + i));
+        QVERIFY2(lines.at(i).startsWith(expected), qPrintable(lines.at(i)));
+    }
+}
+
+void TestToolsDialog::burstKeepsOrderAndWhatHeldAtDelivery()
+{
+    // Each line keeps the moment, the port's state and the filters of its
+    // delivery, however late it is shown.
+    QDateTime now = kNow;
+    m_dialog->setClock([&now] { return now; });
+    QStringList frameLines;
+    QStringList messageLines;
+    for (int i = 0; i < 40; ++i) {
+        now = kNow.addMSecs(7 * i);
+        const QByteArray payload(1, char(i));
+        const QByteArray sent = buildCmdFrame(getPackInstance(), 0x07, payload);
+        frameLines << stamp(now) + QStringLiteral("发= ") + QString::fromLatin1(sent.toHex().toUpper());
+        now = now.addMSecs(3);
+        const QByteArray reply = deviceFrameBytes(0x07, payload);
+        m_dialog->receiveMsg(received(0x07, payload));
+        frameLines << stamp(now) + QStringLiteral("收= ") + QString::fromLatin1(reply.toHex().toUpper());
+        if (i % 8 == 0) {
+            const QByteArray text = "\x02" + QByteArray::number(i);
+            m_dialog->receiveMsg(received(0xFF, text));
+            frameLines << stamp(now) + QStringLiteral("收= ")
+                    + QString::fromLatin1(deviceFrameBytes(0xFF, text).toHex().toUpper());
+            messageLines << stamp(now) + QStringLiteral("INFO:") + QString::number(i);
+        }
+    }
+    QVERIFY(m_dialog->pendingLineCount() > 0);
+    // Changed before the lines are shown: none of this may show in them.
+    now = kNow.addSecs(3600);
+    m_rig->port().close();
+    press("checkBox_prevent_send");
+    press("checkBox_prevent_receive");
+    buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, '\0')); // hidden now
+
+    QTRY_COMPARE(log("textBrowser_debug_msg")->toPlainText().split(QLatin1Char('\n')),
+                 messageLines);
+    QVERIFY(allShown());
+    QCOMPARE(log("textBrowser")->toPlainText().split(QLatin1Char('\n')), frameLines);
+}
+
+void TestToolsDialog::clearDropsPendingLines_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("logName");
+    QTest::addColumn<QString>("otherLog");
+    QTest::newRow("frames") << "clearAllDatas" << "textBrowser" << "textBrowser_debug_msg";
+    QTest::newRow("messages") << "clear_msg_pushbutton" << "textBrowser_debug_msg" << "textBrowser";
+}
+
+void TestToolsDialog::clearDropsPendingLines()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, logName);
+    QFETCH(QString, otherLog);
+
+    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02old", 4)));
+    QCOMPARE(m_dialog->pendingLineCount(), 2);
+    press(button.toLatin1().constData());
+    // Pending lines of the other log stay.
+    QCOMPARE(m_dialog->pendingLineCount(), 1);
+    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02new", 4)));
+    QVERIFY(allShown());
+    const QStringList cleared = log(logName.toLatin1().constData())->toPlainText().split('\n');
+    QCOMPARE(cleared.size(), 1);
+    QVERIFY2(cleared.first().contains(logName == "textBrowser" ? "AACCFF" : "INFO:new"),
+             qPrintable(cleared.first()));
+    QCOMPARE(log(otherLog.toLatin1().constData())->toPlainText().split('\n').size(), 2);
+}
+
+void TestToolsDialog::saveIncludesPendingLines_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("logName");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("lastLine");
+    const QByteArray last("\x02last", 5);
+    QTest::newRow("frames") << "saveAllDatas" << "textBrowser" << "OrvLogs-"
+                            << QStringLiteral("12:00:00.250 : 收= ")
+            + QString::fromLatin1(deviceFrameBytes(0xFF, last).toHex().toUpper());
+    QTest::newRow("messages") << "save_msg_pushbutton" << "textBrowser_debug_msg" << "OrvMSG-"
+                              << "12:00:00.250 : INFO:last";
+}
+
+void TestToolsDialog::saveIncludesPendingLines()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, logName);
+    QFETCH(QString, file);
+    QFETCH(QString, lastLine);
+
+    QVERIFY(deviceSays(QByteArray("\x02shown", 6)));
+    QVERIFY(allShown());
+    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02last", 5)));
+    QVERIFY(m_dialog->pendingLineCount() > 0);
+
+    QTemporaryDir dir;
+    DialogScript dialogs;
+    dialogs.expect(Kind::ExistingDirectory, QString(), DialogScript::accepted(dir.path()));
+    press(button.toLatin1().constData());
+    QVERIFY(dialogs.waitUntilDone());
+    const QString text = log(logName.toLatin1().constData())->toPlainText();
+    QVERIFY2(text.endsWith(lastLine), qPrintable(text));
+    QCOMPARE(text.split('\n').size(), 2);
+    QCOMPARE(readFile(dir.filePath(file + QStringLiteral("2027-01-01 12-00-00.txt"))), text + "\n");
 }
 
 QTEST_MAIN(TestToolsDialog)

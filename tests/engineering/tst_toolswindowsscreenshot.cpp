@@ -117,6 +117,8 @@ void TestToolsWindowsScreenshot::console()
     console.receiveMsg(received(0xFF, QByteArray("\x01" "motor temperature 61 C", 23)));
     console.receiveMsg(received(0xFF, QByteArray("\x00" "pitch encoder lost", 19)));
     QCOMPARE(console.windowTitle(), title);
+    // The lines are shown a little after their frames.
+    QTRY_COMPARE(console.pendingLineCount(), 0);
 
     const QImage shot = shotOf(console);
     QVERIFY(!shot.isNull());
