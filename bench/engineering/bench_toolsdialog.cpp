@@ -6,7 +6,8 @@
 //   the cap): the lowest and highest reading and their spread,
 // - saving a full log (goal: under 1 s).
 // The reports are handed to the console directly, as the link delivers them,
-// so only the console's own work is counted.
+// so only the console's own work is counted: recording each line, and the
+// batches that show them (the last one waited for inside the timed loop).
 
 #include "benchdata.h"
 #include "engineering/consoletext.h"
@@ -45,6 +46,13 @@ Camera_Cmd_Message_Typedef report(int n)
     return msg;
 }
 
+// Runs the event loop until every line handed to the console is shown.
+void showPending(const ToolsDialog &console)
+{
+    while (console.pendingLineCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void BM_ConsoleAtCap(benchmark::State &state)
 {
     Utils mirror;
@@ -55,6 +63,7 @@ void BM_ConsoleAtCap(benchmark::State &state)
     // Fill to the cap first: the goal is the cost once there.
     for (; n < cap * 2; ++n)
         console.receiveMsg(report(n));
+    showPending(console);
     // Readings at the end of each tenth of the batch; the first is taken
     // once the log has been at its cap for 45,000 lines.
     const int readingEvery = kBatchLines / kRssReadings;
@@ -66,7 +75,9 @@ void BM_ConsoleAtCap(benchmark::State &state)
         console.receiveMsg(report(n++));
         if ((n & 1023) == 0)
             QCoreApplication::processEvents();
-        if (++line % readingEvery == 0) {
+        if (++line == kBatchLines)
+            showPending(console);
+        if (line % readingEvery == 0) {
             const long kib = BenchData::residentKilobytes();
             minKiB = readings == 0 ? kib : std::min(minKiB, kib);
             maxKiB = std::max(maxKiB, kib);
@@ -88,6 +99,7 @@ void BM_SaveFullLog(benchmark::State &state)
     ToolsDialog console(nullptr, [](const QString &) {});
     for (int n = 0; n < console.lineCap() * 2; ++n)
         console.receiveMsg(report(n));
+    showPending(console);
     auto *log = console.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
     QTemporaryDir dir;
     int i = 0;
