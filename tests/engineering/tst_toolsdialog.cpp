@@ -16,11 +16,13 @@
 #include "protocol/framebuilder.h"
 #include "protocol/frameparser.h"
 #include "protocol/utils.h"
+#include "pseudoterminal.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -96,6 +98,7 @@ private slots:
     void clearDropsPendingLines();
     void saveIncludesPendingLines_data();
     void saveIncludesPendingLines();
+    void portThatNeverDrainsDoesNotHoldTheLog();
 
 private:
     QTextBrowser *log(const char *name) const
@@ -568,6 +571,26 @@ void TestToolsDialog::saveIncludesPendingLines()
     QVERIFY2(text.endsWith(lastLine), qPrintable(text));
     QCOMPARE(text.split('\n').size(), 2);
     QCOMPARE(readFile(dir.filePath(file + QStringLiteral("2027-01-01 12-00-00.txt"))), text + "\n");
+}
+
+void TestToolsDialog::portThatNeverDrainsDoesNotHoldTheLog()
+{
+    // Lines wait while the port writes a frame, but not for ever: this
+    // device has stopped reading, so the port keeps bytes it cannot write.
+    QTemporaryDir dir;
+    PseudoTerminal terminal;
+    QVERIFY2(terminal.open(dir.filePath(QStringLiteral("tty"))), qPrintable(terminal.errorString()));
+    terminal.setReading(false);
+    QSerialPort port(terminal.slavePath());
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    port.write(QByteArray(1 << 20, 'x'));
+
+    ToolsDialog console(&port, [](const QString &) {});
+    console.setClock([] { return kNow; });
+    buildCmdFrame(getPackInstance(), 0x07, QByteArray(1, '\0'));
+    auto *frames = console.findChild<QTextBrowser *>("textBrowser");
+    QTRY_COMPARE(frames->toPlainText(), QStringLiteral("12:00:00.250 : 发= AABB07010000A2"));
+    QVERIFY(port.bytesToWrite() > 0);
 }
 
 QTEST_MAIN(TestToolsDialog)
