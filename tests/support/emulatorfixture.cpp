@@ -3,12 +3,35 @@
 #include "link/declaredserialports.h"
 
 #include <QDir>
+#include <QList>
 #include <QTest>
+
+namespace {
+
+// The fixtures alive in this process, oldest first, and the variable's value
+// from before the first of them, given back when the last one goes.
+struct LiveFixtures {
+    QList<const EmulatorFixture *> fixtures;
+    bool hadOutsideValue = false;
+    QByteArray outsideValue;
+};
+
+LiveFixtures &liveFixtures()
+{
+    static LiveFixtures live;
+    return live;
+}
+
+} // namespace
 
 EmulatorFixture::EmulatorFixture()
 {
-    m_hadPreviousValue = qEnvironmentVariableIsSet(kExtraSerialPortsVariable);
-    m_previousValue = qgetenv(kExtraSerialPortsVariable);
+    LiveFixtures &live = liveFixtures();
+    if (live.fixtures.isEmpty()) {
+        live.hadOutsideValue = qEnvironmentVariableIsSet(kExtraSerialPortsVariable);
+        live.outsideValue = qgetenv(kExtraSerialPortsVariable);
+    }
+    live.fixtures.append(this);
     publishDeclarations();
 }
 
@@ -16,8 +39,12 @@ EmulatorFixture::~EmulatorFixture()
 {
     for (auto &device : m_devices)
         device->unplug();
-    if (m_hadPreviousValue)
-        qputenv(kExtraSerialPortsVariable, m_previousValue);
+    LiveFixtures &live = liveFixtures();
+    live.fixtures.removeOne(this);
+    if (!live.fixtures.isEmpty())
+        publishDeclarations();
+    else if (live.hadOutsideValue)
+        qputenv(kExtraSerialPortsVariable, live.outsideValue);
     else
         qunsetenv(kExtraSerialPortsVariable);
 }
@@ -43,9 +70,17 @@ void EmulatorFixture::declarePath(const QString &path, quint16 vendor, quint16 p
     publishDeclarations();
 }
 
+// Every live fixture's declarations, the newest fixture's first: a link made
+// for the newest fixture tries its own devices before those of a fixture that
+// is still in use (whose ports it would find locked). Going away, a fixture
+// takes only its own declarations with it, whatever the order.
 void EmulatorFixture::publishDeclarations()
 {
-    qputenv(kExtraSerialPortsVariable, m_declarations.join(QLatin1Char(';')).toLocal8Bit());
+    QStringList declarations;
+    const QList<const EmulatorFixture *> &fixtures = liveFixtures().fixtures;
+    for (auto it = fixtures.crbegin(); it != fixtures.crend(); ++it)
+        declarations += (*it)->m_declarations;
+    qputenv(kExtraSerialPortsVariable, declarations.join(QLatin1Char(';')).toLocal8Bit());
 }
 
 int countFrames(const EmulatorDevice &device, quint8 cmd, quint8 function)

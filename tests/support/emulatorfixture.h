@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -11,8 +12,9 @@
 
 // Emulated devices on pseudo-terminals in a temporary directory, declared to
 // the serial link through ORV_EXTRA_SERIAL_PORTS in the order they were added
-// (the order in which the link lists them). The variable is restored when the
-// fixture goes away.
+// (the order in which the link lists them). Fixtures alive together declare
+// all their devices, the newest fixture's first; the variable's earlier value
+// comes back when the last fixture goes away.
 class EmulatorFixture
 {
 public:
@@ -42,8 +44,6 @@ private:
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<EmulatorDevice>> m_devices;
     QStringList m_declarations;
-    QByteArray m_previousValue;
-    bool m_hadPreviousValue = false;
 };
 
 // Waits, while the event loop runs, until the device has received a frame
