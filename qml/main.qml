@@ -94,7 +94,10 @@ ApplicationWindow {
             if (shown && menusMade)
                 windowMenuBar.insertMenu(0, windowMenusLoader.item.toolsMenu)
             else if (shown)
-                windowMenuBar.insertItem(0, toolsTitleComponent.createObject(windowMenuBar))
+                // Made outside the bar: an item made inside it joins it at
+                // its end while it is being built, and the order comes out
+                // mixed.
+                windowMenuBar.insertItem(0, toolsTitleComponent.createObject(name))
             else if (menusMade)
                 windowMenuBar.takeMenu(0)
             else
