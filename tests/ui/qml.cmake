@@ -39,6 +39,11 @@ orv_add_qt_test(tst_welcomescreenshot SOURCES tst_welcomescreenshot.cpp
                 LIBS orv_ui_test_support orv_app orv_resources
                      Qt5::Quick Qt5::QuickControls2
                 X_DISPLAY OPENGL TIMEOUT 120 LABELS screenshot)
+# The same first frame on a screen of twice the density, drawn with the @2x
+# pictures, against references of their own ("NAME@2x.png").
+orv_add_qt_test_run(tst_welcomescreenshot_2x tst_welcomescreenshot
+                    ENVIRONMENT QT_SCALE_FACTOR=2
+                    X_DISPLAY OPENGL TIMEOUT 120 LABELS screenshot)
 
 # The connection page, the upgrade page in each language and a frozen
 # upgrade, with an emulated device on a pseudo-terminal and a firmware file

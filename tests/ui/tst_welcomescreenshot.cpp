@@ -15,6 +15,10 @@
 // with reference pictures: a missing picture, boxes in place of Chinese
 // glyphs or a broken layout changes far more pixels than the tolerance.
 //
+// Run again at QT_SCALE_FACTOR=2 (tst_welcomescreenshot_2x), the page is
+// compared with references of their own, "NAME@2x.png": the pictures drawn
+// there are the @2x twins.
+//
 // To renew the references after an intended change of the look, run the
 // test with ORV_SCREENSHOT_OUTPUT set to a directory, look at the pictures
 // it writes there, and copy them to tests/ui/reference.
@@ -73,6 +77,8 @@ void TestWelcomeScreenshot::welcomePage()
     QVERIFY(languageBox);
     languageBox->setProperty("currentIndex", languageId);
     QCOMPARE(int(gimbalController()->settingsManager()->languageId()), languageId);
+    if (m_window->devicePixelRatio() > 1)
+        reference.replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
     const QString mismatch = screenshotMismatch(grabSettled(m_window),
                                                 QStringLiteral(ORV_REFERENCE_DIR), reference);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
