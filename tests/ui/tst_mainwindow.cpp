@@ -545,6 +545,12 @@ void TestMainWindow::languageSwitchRetranslates()
 
     settings->setLanguageId(SettingsManager::SimplifiedChinese);
     QCOMPARE(menuTitles(), (QStringList{QStringLiteral("产品"), QStringLiteral("帮助")}));
+    // The menus' items, made from their own file, keep the window's texts.
+    pointAtWindowMenuBar(m_window);
+    QTRY_VERIFY(object("productionRecordsItem"));
+    QCOMPARE(menuTitles(), (QStringList{QStringLiteral("产品"), QStringLiteral("帮助")}));
+    QCOMPARE(text("productionRecordsItem"), QStringLiteral("生产记录"));
+    QCOMPARE(text("commandToolsItem"), QStringLiteral("命令工具"));
     QCOMPARE(text("appVersionNameId"), QStringLiteral("版本："));
     QCOMPARE(object("selectLanguageCb")->property("displayText").toString(),
              QStringLiteral("English"));
