@@ -14,9 +14,9 @@
 #include "engineering/consoletext.h"
 #include "engineering/toolsdialog.h"
 #include "protocol/framebuilder.h"
-#include "protocol/frameparser.h"
 #include "protocol/utils.h"
 #include "pseudoterminal.h"
+#include "receivedframe.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,7 +28,6 @@
 #include <QTextBrowser>
 #include <QtTest>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -41,23 +40,6 @@ QString readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
-
-// A frame as the link hands it on: read byte by byte from the wire.
-Camera_Cmd_Message_Typedef received(quint8 cmd, const QByteArray &payload)
-{
-    Camera_Cmd_Parse_Status_Typedef status;
-    std::memset(&status, 0, sizeof status);
-    Camera_Cmd_Message_Typedef msg;
-    std::memset(&msg, 0, sizeof msg);
-    Camera_Cmd_Message_Typedef complete;
-    std::memset(&complete, 0, sizeof complete);
-    for (const char byte : deviceFrameBytes(cmd, payload)) {
-        Camera_Cmd_Parse_Char(u8(byte), &status, &msg);
-        if (status.result == PARSE_OK)
-            complete = msg;
-    }
-    return complete;
 }
 
 QString stamp(const QDateTime &time)
@@ -483,11 +465,11 @@ void TestToolsDialog::burstKeepsOrderAndWhatHeldAtDelivery()
         frameLines << stamp(now) + QStringLiteral("发= ") + QString::fromLatin1(sent.toHex().toUpper());
         now = now.addMSecs(3);
         const QByteArray reply = deviceFrameBytes(0x07, payload);
-        m_dialog->receiveMsg(received(0x07, payload));
+        m_dialog->receiveMsg(receivedFrame(0x07, payload));
         frameLines << stamp(now) + QStringLiteral("收= ") + QString::fromLatin1(reply.toHex().toUpper());
         if (i % 8 == 0) {
             const QByteArray text = "\x02" + QByteArray::number(i);
-            m_dialog->receiveMsg(received(0xFF, text));
+            m_dialog->receiveMsg(receivedFrame(0xFF, text));
             frameLines << stamp(now) + QStringLiteral("收= ")
                     + QString::fromLatin1(deviceFrameBytes(0xFF, text).toHex().toUpper());
             messageLines << stamp(now) + QStringLiteral("INFO:") + QString::number(i);
@@ -522,12 +504,12 @@ void TestToolsDialog::clearDropsPendingLines()
     QFETCH(QString, logName);
     QFETCH(QString, otherLog);
 
-    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02old", 4)));
+    m_dialog->receiveMsg(receivedFrame(0xFF, QByteArray("\x02old", 4)));
     QCOMPARE(m_dialog->pendingLineCount(), 2);
     press(button.toLatin1().constData());
     // Pending lines of the other log stay.
     QCOMPARE(m_dialog->pendingLineCount(), 1);
-    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02new", 4)));
+    m_dialog->receiveMsg(receivedFrame(0xFF, QByteArray("\x02new", 4)));
     QVERIFY(allShown());
     const QStringList cleared = log(logName.toLatin1().constData())->toPlainText().split('\n');
     QCOMPARE(cleared.size(), 1);
@@ -559,7 +541,7 @@ void TestToolsDialog::saveIncludesPendingLines()
 
     QVERIFY(deviceSays(QByteArray("\x02shown", 6)));
     QVERIFY(allShown());
-    m_dialog->receiveMsg(received(0xFF, QByteArray("\x02last", 5)));
+    m_dialog->receiveMsg(receivedFrame(0xFF, QByteArray("\x02last", 5)));
     QVERIFY(m_dialog->pendingLineCount() > 0);
 
     QTemporaryDir dir;

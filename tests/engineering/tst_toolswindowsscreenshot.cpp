@@ -1,4 +1,5 @@
 #include "imagedifference.h"
+#include "receivedframe.h"
 
 #include "app/orvapplication.h"
 #include "app/theme/fontsubstitutions.h"
@@ -7,10 +8,8 @@
 #include "link/orvgimbal.h"
 #include "protocol/commands.h"
 #include "protocol/framebuilder.h"
-#include "protocol/frameparser.h"
 #include "protocol/utils.h"
 
-#include "emulatorframe.h"
 #include "parameterfamily.h"
 #include "pseudoterminal.h"
 
@@ -19,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
 
 // The command console and the parameter-table dialog on a real (virtual) X
 // display, compared with reference pictures. The console shows one frame
@@ -44,23 +42,6 @@ private slots:
 };
 
 namespace {
-
-// A frame as the link hands it on: read byte by byte from the wire.
-Camera_Cmd_Message_Typedef received(quint8 cmd, const QByteArray &payload)
-{
-    Camera_Cmd_Parse_Status_Typedef status;
-    std::memset(&status, 0, sizeof status);
-    Camera_Cmd_Message_Typedef msg;
-    std::memset(&msg, 0, sizeof msg);
-    Camera_Cmd_Message_Typedef complete;
-    std::memset(&complete, 0, sizeof complete);
-    for (const char byte : deviceFrameBytes(cmd, payload)) {
-        Camera_Cmd_Parse_Char(u8(byte), &status, &msg);
-        if (status.result == PARSE_OK)
-            complete = msg;
-    }
-    return complete;
-}
 
 QImage shotOf(QWidget &window)
 {
@@ -112,10 +93,10 @@ void TestToolsWindowsScreenshot::console()
         return QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53, 125)).addMSecs(40 * tick++);
     });
     buildCmdFrame(getPackInstance(), CMD_PARAMS, QByteArray(1, '\0'));
-    console.receiveMsg(received(0x14, QByteArray::fromHex("081405110e1e2d")));
-    console.receiveMsg(received(0xFF, QByteArray("\x02" "boot ok, firmware 2.4.1", 24)));
-    console.receiveMsg(received(0xFF, QByteArray("\x01" "motor temperature 61 C", 23)));
-    console.receiveMsg(received(0xFF, QByteArray("\x00" "pitch encoder lost", 19)));
+    console.receiveMsg(receivedFrame(0x14, QByteArray::fromHex("081405110e1e2d")));
+    console.receiveMsg(receivedFrame(0xFF, QByteArray("\x02" "boot ok, firmware 2.4.1", 24)));
+    console.receiveMsg(receivedFrame(0xFF, QByteArray("\x01" "motor temperature 61 C", 23)));
+    console.receiveMsg(receivedFrame(0xFF, QByteArray("\x00" "pitch encoder lost", 19)));
     QCOMPARE(console.windowTitle(), title);
     // The lines are shown a little after their frames.
     QTRY_COMPARE(console.pendingLineCount(), 0);
@@ -145,7 +126,7 @@ void TestToolsWindowsScreenshot::parameterDialog()
     OrvGimbal gimbal; // not connected: no query poll runs
     ParamToolsDialog dialog(nullptr, &gimbal);
     const QByteArray payload = QByteArray(1, '\0') + EmulatedParameters::defaultRecord(1);
-    dialog.receiveMsg(received(CMD_PARAMS, payload));
+    dialog.receiveMsg(receivedFrame(CMD_PARAMS, payload));
     QVERIFY(!dialog.params().cellText(GeneralParamTable, 0, 0).isEmpty());
 
     const QImage shot = shotOf(dialog);
