@@ -84,6 +84,45 @@ int rows(RecordsRig &rig, const char *view)
     return rig.widget<QTableView>(view)->model()->rowCount();
 }
 
+// One condition of a query page: the value to choose (empty: left unticked),
+// the widgets' name on the page ("<page>_<name>_checkBox" and
+// "<page>_<name>_comboBox"), and the column it narrows.
+struct Condition {
+    const QString &value;
+    const char *name;
+    const char *column;
+};
+
+// Ticks the page's conditions and, for `rangeDays` > 0, the range of the
+// last `rangeDays` days over `timeColumn`. Returns the same conditions as an
+// SQL condition with its values, for an independent count.
+QString tickConditions(RecordsRig &rig, const QByteArray &page,
+                       std::initializer_list<Condition> conditions, const char *timeColumn,
+                       int rangeDays, QVariantList &values)
+{
+    QString where = QStringLiteral("1");
+    for (const Condition &c : conditions) {
+        if (c.value.isEmpty())
+            continue;
+        const QByteArray name = page + '_' + c.name;
+        const QByteArray check = name + "_checkBox";
+        const QByteArray combo = name + "_comboBox";
+        choose(rig, check.constData(), combo.constData(), c.value);
+        where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(c.column));
+        values << c.value;
+    }
+    if (rangeDays) {
+        const QByteArray check = page + "_dataTime_checkBox";
+        const QByteArray start = page + "_start_dateTimeEdit";
+        rig.widget<QCheckBox>(check.constData())->setChecked(true);
+        rig.widget<QDateTimeEdit>(start.constData())
+            ->setDateTime(QDateTime::fromSecsSinceEpoch(kNow - 86400 * rangeDays));
+        where += QStringLiteral(" AND %1 BETWEEN ? AND ?").arg(QLatin1String(timeColumn));
+        values << kNow - 86400 * rangeDays << kNow;
+    }
+    return where;
+}
+
 } // namespace
 
 void TestProductionQuery::productionConditions_data()
@@ -108,25 +147,10 @@ void TestProductionQuery::productionConditions()
     seed(rig.db);
     rig.open();
     rig.widget<QTabWidget>("tabWidget")->setCurrentIndex(3); // reloads the lists
-    QString where = QStringLiteral("1");
     QVariantList values;
-    if (!product.isEmpty()) {
-        choose(rig, "pro_query_product_checkBox", "pro_query_product_comboBox", product);
-        where += QStringLiteral(" AND Product = ?");
-        values << product;
-    }
-    if (!version.isEmpty()) {
-        choose(rig, "pro_query_version_checkBox", "pro_query_version_comboBox", version);
-        where += QStringLiteral(" AND Version = ?");
-        values << version;
-    }
-    if (rangeDays) {
-        rig.widget<QCheckBox>("pro_query_dataTime_checkBox")->setChecked(true);
-        rig.widget<QDateTimeEdit>("pro_query_start_dateTimeEdit")
-            ->setDateTime(QDateTime::fromSecsSinceEpoch(kNow - 86400 * rangeDays));
-        where += QStringLiteral(" AND ProductionTime BETWEEN ? AND ?");
-        values << kNow - 86400 * rangeDays << kNow;
-    }
+    const QString where = tickConditions(
+        rig, "pro_query", {{product, "product", "Product"}, {version, "version", "Version"}},
+        "ProductionTime", rangeDays, values);
     DialogScript dialogs;
     click(rig, "pro_query_condition_pushButton");
     const int expected = rig.db.scalar("SELECT COUNT(*) FROM ProductionSNTable WHERE " + where, values).toInt();
@@ -158,32 +182,12 @@ void TestProductionQuery::repairConditions()
     seed(rig.db);
     rig.open();
     rig.widget<QTabWidget>("tabWidget")->setCurrentIndex(3);
-    QString where = QStringLiteral("1");
     QVariantList values;
-    const struct {
-        const QString &value;
-        const char *check;
-        const char *combo;
-        const char *column;
-    } conditions[] = {
-        {product, "repair_query_product_checkBox", "repair_query_product_comboBox", "RepairProduct"},
-        {repairer, "repair_query_repairer_checkBox", "repair_query_repairer_comboBox", "RepairerName"},
-        {checker, "repair_query_checker_checkBox", "repair_query_checker_comboBox", "RepairCheckerName"},
-    };
-    for (const auto &c : conditions) {
-        if (c.value.isEmpty())
-            continue;
-        choose(rig, c.check, c.combo, c.value);
-        where += QStringLiteral(" AND %1 = ?").arg(QLatin1String(c.column));
-        values << c.value;
-    }
-    if (rangeDays) {
-        rig.widget<QCheckBox>("repair_query_dataTime_checkBox")->setChecked(true);
-        rig.widget<QDateTimeEdit>("repair_query_start_dateTimeEdit")
-            ->setDateTime(QDateTime::fromSecsSinceEpoch(kNow - 86400 * rangeDays));
-        where += QStringLiteral(" AND RepairCompletedDateTime BETWEEN ? AND ?");
-        values << kNow - 86400 * rangeDays << kNow;
-    }
+    const QString where = tickConditions(rig, "repair_query",
+                                         {{product, "product", "RepairProduct"},
+                                          {repairer, "repairer", "RepairerName"},
+                                          {checker, "checker", "RepairCheckerName"}},
+                                         "RepairCompletedDateTime", rangeDays, values);
     DialogScript dialogs;
     click(rig, "repair_query_condition_pushButton");
     const int expected = rig.db.scalar("SELECT COUNT(*) FROM RepairDeviceTable WHERE " + where, values).toInt();
