@@ -1,5 +1,6 @@
 #include "dialogscript.h"
 #include "recordsrig.h"
+#include "textexportscript.h"
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
 #include "records/repairexport.h"
@@ -75,19 +76,6 @@ QByteArray written(const std::function<void(QTextStream &)> &write)
     write(out);
     out.flush();
     return bytes;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void expectTextExport(DialogScript &dialogs, const QString &directory)
-{
-    dialogs.expect(OrvDialogs::Kind::ItemChoice, QStringLiteral("导出文件类型:"),
-                   DialogScript::accepted(QStringLiteral("文本txt类型")))
-        .expect(OrvDialogs::Kind::ExistingDirectory, QString(), DialogScript::accepted(directory));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "dialogscript.h"
 #include "recordsrig.h"
+#include "textexportscript.h"
 #include "records/querysnnumbercontroller.h"
 #include "records/recordbarcodecontroller.h"
 #include "records/textexport.h"
@@ -53,21 +54,6 @@ void store(DatabaseFixture &db, const QString &sn, quint32 time, const QString &
                                          QStringLiteral("中国"), note, QStringLiteral("PO-1001"),
                                          error),
              qPrintable(error));
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// The export's questions answered: text type, then `directory`.
-void expectTextExport(DialogScript &dialogs, const QString &directory)
-{
-    dialogs.expect(OrvDialogs::Kind::ItemChoice, QStringLiteral("导出文件类型:"),
-                   DialogScript::accepted(QStringLiteral("文本txt类型")))
-        .expect(OrvDialogs::Kind::ExistingDirectory, QString(),
-                DialogScript::accepted(directory));
 }
 
 void runQueryOfEverything(RecordsRig &rig)
