@@ -5,7 +5,6 @@
 #include "app/theme/fontsubstitutions.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -76,21 +75,9 @@ void TestRecordsScreenshot::tabs()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(948, 564));
-
-    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
-    if (!output.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(output));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
-    }
-    const QImage expected
-        = QImage(QStringLiteral(ORV_REFERENCE_DIR "/") + reference).convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
-    QCOMPARE(shot.size(), expected.size());
-    const ImageDifference difference = compareImages(shot, expected);
-    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
-             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
-                            .arg(difference.meanPerChannel)
-                            .arg(difference.differingFraction * 100)));
+    const QString mismatch =
+        screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 int main(int argc, char **argv)

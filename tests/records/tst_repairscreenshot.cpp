@@ -6,7 +6,6 @@
 #include "records/orvinputdialog.h"
 #include "records/pairgimbalcontroller.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
@@ -114,20 +113,9 @@ void TestRepairScreenshot::pictures()
     QVERIFY(QTest::qWaitForWindowExposed(shown));
     const QImage shot = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString reference = QStringLiteral("records_%1_%2.png").arg(scene, language);
-    const QByteArray output = qgetenv("ORV_SCREENSHOT_OUTPUT");
-    if (!output.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(output));
-        QVERIFY(shot.save(QDir(QString::fromLocal8Bit(output)).filePath(reference)));
-    }
-    const QImage expected = QImage(QStringLiteral(ORV_REFERENCE_DIR "/") + reference)
-                                .convertToFormat(QImage::Format_RGB32);
-    QVERIFY2(!expected.isNull(), qPrintable("no reference picture " + reference));
-    QCOMPARE(shot.size(), expected.size());
-    const ImageDifference difference = compareImages(shot, expected);
-    QVERIFY2(difference.meanPerChannel < 2.0 && difference.differingFraction < 0.005,
-             qPrintable(QStringLiteral("mean difference %1 per channel, %2 % of pixels differ")
-                            .arg(difference.meanPerChannel)
-                            .arg(difference.differingFraction * 100)));
+    const QString mismatch =
+        screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     if (shown == dialog)
         dialog->hide();
 }
