@@ -4,13 +4,12 @@
 // with their materials and a shipment query by order number, each with the
 // indexes in place and with them dropped.
 
-#include "benchdata.h"
+#include "recordsgenerator.h"
 
 #include "database/databasebarcode.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
@@ -23,16 +22,13 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
 namespace {
 
-constexpr quint32 BaseTime = 1600000000u;
 constexpr int RepairsInRange = 10000;
-
-QString orderNumber(int row) { return QStringLiteral("ORD%1").arg(row / 100); }
-QString version(int row) { return QStringLiteral("V1.0.%1").arg(row % 10); }
 
 bool run(QSqlQuery &query, const QString &sql)
 {
@@ -42,83 +38,17 @@ bool run(QSqlQuery &query, const QString &sql)
     return false;
 }
 
-// Fills the tables that DatabaseBarcode has just created in one transaction,
-// through prepared inserts.
-void fillTables(const QString &file, int rows)
+// Every table with one row per index; devices come back for repair twice on
+// average, and each repair has one material line.
+void fillTables(BenchData::RecordsGenerator &generator, int rows)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("generator"));
-        db.setDatabaseName(file);
-        db.open();
-        QSqlQuery query(db);
-        run(query, QStringLiteral("PRAGMA synchronous = OFF"));
-        db.transaction();
-
-        query.prepare(QStringLiteral(
-            "INSERT INTO BarcodeScanTable(SNNumber,Product,Seller,ScanTime,Distributor,Scanner,"
-            "ContryRegin,NoteContent,OrderNumber) VALUES(?,?,?,?,?,?,?,?,?)"));
-        for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, BenchData::serialNumber(i));
-            query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
-            query.bindValue(2, QStringLiteral("Seller%1").arg(i % 20));
-            query.bindValue(3, BaseTime + quint32(i) * 60u);
-            query.bindValue(4, QStringLiteral("Distributor%1").arg(i % 50));
-            query.bindValue(5, QStringLiteral("Scanner%1").arg(i % 10));
-            query.bindValue(6, QStringLiteral("Country%1").arg(i % 30));
-            query.bindValue(7, QString());
-            query.bindValue(8, orderNumber(i));
-            query.exec();
-        }
-
-        query.prepare(QStringLiteral("INSERT INTO ProductionSNTable(SNNumber,Version,Product,"
-                                     "ProductionTime) VALUES(?,?,?,?)"));
-        for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, BenchData::serialNumber(i));
-            query.bindValue(1, version(i));
-            query.bindValue(2, QStringLiteral("Product%1").arg(i % 3));
-            query.bindValue(3, BaseTime + quint32(i));
-            query.exec();
-        }
-
-        // One repair per row, completed a minute apart, with one material
-        // line each; devices come back twice on average.
-        query.prepare(QStringLiteral(
-            "INSERT INTO RepairDeviceTable(SNNumber,RepairProduct,RepairGimbalComeFrom,"
-            "RepairTestState,RepairerName,RepairCheckerName,RepairProblem,RepairContent,"
-            "RepairReceivedDateTime,RepairCompletedDateTime,RepairPrice,RepairWorkingTimeMinute)"
-            "VALUES(?,?,?,?,?,?,?,?,?,?,?,?)"));
-        for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, BenchData::serialNumber(i / 2));
-            query.bindValue(1, QStringLiteral("Product%1").arg(i % 3));
-            query.bindValue(2, QStringLiteral("customer"));
-            query.bindValue(3, QStringLiteral("dead"));
-            query.bindValue(4, QStringLiteral("Repairer%1").arg(i % 20));
-            query.bindValue(5, QStringLiteral("Checker%1").arg(i % 10));
-            query.bindValue(6, QStringLiteral("no power"));
-            query.bindValue(7, QStringLiteral("new board"));
-            query.bindValue(8, BaseTime + quint32(i) * 60u - 3600u);
-            query.bindValue(9, BaseTime + quint32(i) * 60u);
-            query.bindValue(10, 12.5);
-            query.bindValue(11, 30);
-            query.exec();
-        }
-
-        query.prepare(QStringLiteral(
-            "INSERT INTO RepairDeviceMaterial (RepairMaterialName,RepairMaterialCount,"
-            "RepairMaterialPrice,Id_R,RepairMaterialCompletedTime) VALUES(?,?,?,?,?)"));
-        for (int i = 0; i < rows; ++i) {
-            query.bindValue(0, QStringLiteral("Material%1").arg(i % 100));
-            query.bindValue(1, 1 + i % 4);
-            query.bindValue(2, 3.5);
-            query.bindValue(3, i + 1);
-            query.bindValue(4, BaseTime + quint32(i) * 60u);
-            query.exec();
-        }
-        db.commit();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("generator"));
+    generator.addScans(rows, BenchData::RecordsGenerator::ScanNotes::None);
+    generator.addProductions(rows);
+    for (int i = 0; i < rows; ++i)
+        generator.addRepair(i, BenchData::serialNumber(i / 2),
+                            QStringLiteral("Checker%1").arg(i % 10));
+    for (int i = 0; i < rows; ++i)
+        generator.addMaterial(i, QStringLiteral("Material%1").arg(i % 100), 1 + i % 4, 3.5);
 }
 
 void dropIndexes(const QString &file)
@@ -156,14 +86,11 @@ public:
         Size &size = m_sizes[rows];
         if (!size.indexed) {
             size.indexed = std::make_unique<QTemporaryDir>();
-            QElapsedTimer timer;
-            timer.start();
-            qputenv("HOME", size.indexed->path().toLocal8Bit());
-            { DatabaseBarcode creator; } // the tables and indexes of a new file
-            QSqlDatabase::removeDatabase(QStringLiteral("Connect_to_BarcodeScanner"));
-            fillTables(size.indexed->path() + QStringLiteral("/KessarDatabase.db"), rows);
-            std::fprintf(stderr, "generated %d rows per table in %lld ms\n", rows,
-                         timer.elapsed());
+            const std::string what = std::to_string(rows) + " rows per table";
+            BenchData::createRecordsFile(size.indexed->path(), what.c_str(),
+                                         [rows](BenchData::RecordsGenerator &generator) {
+                                             fillTables(generator, rows);
+                                         });
         }
         QString home = size.indexed->path();
         if (!indexed) {
@@ -219,7 +146,7 @@ void updateDeviceVersionUnchanged(benchmark::State &state, int rows, bool indexe
     int i = 0;
     for (auto _ : state) {
         const int row = (i++ * 7919) % rows;
-        if (!db.updateDeviceVersion(BenchData::serialNumber(row), version(row), QStringLiteral("Product0")))
+        if (!db.updateDeviceVersion(BenchData::serialNumber(row), BenchData::productionVersion(row), QStringLiteral("Product0")))
             state.SkipWithError("updateDeviceVersion failed");
     }
 }
@@ -271,7 +198,7 @@ void repairQuery(benchmark::State &state, int rows, bool indexed)
             for (const QList<RepairMaterial> &list : m)
                 materials += list.size();
         });
-    const quint32 start = BaseTime + quint32(rows / 2) * 60u;
+    const quint32 start = BenchData::repairCompleted(rows / 2);
     const quint32 end = start + quint32(RepairsInRange - 1) * 60u;
     for (auto _ : state)
         db.selectRepairQueryRule({}, {}, start, end);
@@ -289,7 +216,7 @@ void shipmentsByOrderNumber(benchmark::State &state, int rows, bool indexed)
                                              [&](const QList<ScanDataBean> &beans) {
                                                  shipments = beans.size();
                                              });
-    const QStringList value{orderNumber(rows / 3)};
+    const QStringList value{BenchData::orderNumber(rows / 3)};
     for (auto _ : state)
         db.selectQueryRule({QStringLiteral("OrderNumber")}, value);
     QObject::disconnect(connection);
