@@ -38,15 +38,10 @@ bool run(QSqlQuery &query, const QString &sql)
     return false;
 }
 
-// Every table with one row per index; devices come back for repair twice on
-// average, and each repair has one material line.
+// Every table with one row per index; each repair has one material line.
 void fillTables(BenchData::RecordsGenerator &generator, int rows)
 {
-    generator.addScans(rows, BenchData::RecordsGenerator::ScanNotes::None);
-    generator.addProductions(rows);
-    for (int i = 0; i < rows; ++i)
-        generator.addRepair(i, BenchData::serialNumber(i / 2),
-                            QStringLiteral("Checker%1").arg(i % 10));
+    generator.addRowsPerTable(rows, BenchData::RecordsGenerator::ScanNotes::None);
     for (int i = 0; i < rows; ++i)
         generator.addMaterial(i, QStringLiteral("Material%1").arg(i % 100), 1 + i % 4, 3.5);
 }

@@ -28,24 +28,15 @@ namespace {
 
 using BenchData::RecordsGenerator;
 
-// Every table with one row per index; devices come back for repair twice on
-// average.
-void fillTables(RecordsGenerator &generator, int rows)
-{
-    generator.addScans(rows, RecordsGenerator::ScanNotes::BoxNumbers);
-    generator.addProductions(rows);
-    for (int i = 0; i < rows; ++i)
-        generator.addRepair(i, BenchData::serialNumber(i / 2),
-                            QStringLiteral("Checker%1").arg(i % 10));
-}
-
 BenchData::RecordsWindowRig &rig() { return BenchData::recordsWindowRig(); }
 
 BarcodeWindow &openWindow(int rows)
 {
     return rig().open(std::to_string(rows) + " rows per table",
                       BenchData::RecordsWindowRig::Shown::No,
-                      [rows](RecordsGenerator &generator) { fillTables(generator, rows); });
+                      [rows](RecordsGenerator &generator) {
+                          generator.addRowsPerTable(rows, RecordsGenerator::ScanNotes::BoxNumbers);
+                      });
 }
 
 void tabSwitch(benchmark::State &state, int rows)

@@ -123,6 +123,17 @@ public:
         m_repair.exec();
     }
 
+    // `rows` rows in each of the scan, production and repair tables, the
+    // scans and devices of the first serial numbers; devices come back for
+    // repair twice on average.
+    void addRowsPerTable(int rows, ScanNotes notes)
+    {
+        addScans(rows, notes);
+        addProductions(rows);
+        for (int i = 0; i < rows; ++i)
+            addRepair(i, serialNumber(i / 2), QStringLiteral("Checker%1").arg(i % 10));
+    }
+
     // A material line of repair `index`, completed with it.
     void addMaterial(int index, const QString &name, int count, double price)
     {
