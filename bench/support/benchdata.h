@@ -1,13 +1,15 @@
 #pragma once
 
 // What several benchmarks need to fill a records database and to read what
-// the process holds: one well-formed serial number per index, and the
-// resident memory of a process.
+// the process holds and spends: one well-formed serial number per index, the
+// resident memory of a process, and the CPU time of a clock.
 #include <QByteArray>
 #include <QFile>
 #include <QLatin1Char>
 #include <QList>
 #include <QString>
+
+#include <time.h>
 
 namespace BenchData {
 
@@ -37,6 +39,15 @@ inline long residentKilobytes(const QString &pid = QStringLiteral("self"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     }
     return 0;
+}
+
+// The CPU time `clock` has counted (CLOCK_PROCESS_CPUTIME_ID for the whole
+// process, CLOCK_THREAD_CPUTIME_ID for the calling thread), in seconds.
+inline double cpuSeconds(clockid_t clock)
+{
+    timespec spent {};
+    clock_gettime(clock, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) * 1e-9;
 }
 
 } // namespace BenchData

@@ -14,6 +14,7 @@
 // a second and the process's CPU time per block (worker, link and emulator
 // together).
 
+#include "benchdata.h"
 #include "bootloaderemulation.h"
 #include "emulatordevice.h"
 #include "orvfilewriter.h"
@@ -36,19 +37,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <ctime>
+#include <time.h>
+
 #include <memory>
 
 namespace {
 
 constexpr double kBestCaseBytesPerSecond = 256.0 * 11520.0 / 281.0;
-
-double processCpuSeconds()
-{
-    timespec ts {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
-}
 
 // The device, the link and the worker, set up once: connected, with the
 // device's boards known, as when the upgrade page has been shown.
@@ -212,7 +207,7 @@ void BM_UnpacedUpgrade(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        const double cpuBefore = processCpuSeconds();
+        const double cpuBefore = BenchData::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         if (!bench->upgrade(false)) {
             state.SkipWithError("the upgrade failed");
             return;
@@ -220,7 +215,7 @@ void BM_UnpacedUpgrade(benchmark::State &state)
         const double elapsed = double(clock.nsecsElapsed()) * 1e-9;
         state.SetIterationTime(elapsed);
         wall += elapsed;
-        cpu += processCpuSeconds() - cpuBefore;
+        cpu += BenchData::cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore;
         blocks += bench->blocks();
     }
     state.counters["blocks_per_s"] = blocks / wall;
