@@ -10,67 +10,40 @@
 // its own, so its work is not counted. Run it under xvfb-run for a real
 // window system (scripts/run-bench.sh does).
 
-#include "database/databasebarcode.h"
+#include "benchdata.h"
+#include "emulatedgimbalrig.h"
 #include "emulatedmonitor.h"
-#include "emulatordevice.h"
+#include "eventloop.h"
+
 #include "engineering/parameterswindow.h"
-#include "link/connectserial.h"
-#include "link/declaredserialports.h"
-#include "link/orvgimbal.h"
-#include "protocol/utils.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
-#include <ctime>
-#include <memory>
 #include <vector>
 
 namespace {
 
+using BenchData::runUntil;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxReports = 1 << 16;
 
-double threadCpuSeconds()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-// The application's side (link, window) on the GUI thread and the emulated
-// gimbal in a thread of its own.
-struct WindowBench {
-    QTemporaryDir dir;
-    QString path = QDir(dir.path()).filePath(QStringLiteral("ka420"));
-    Utils mirror;
-    OrvGimbal gimbal;
-    QSerialPort port;
-    DatabaseBarcode database;
-    std::unique_ptr<ConnectSerial> link;
-    QThread deviceThread;
-    QObject *deviceContext = nullptr;
-    EmulatorDevice *device = nullptr;
+// The gimbal plugged in from the start, its monitor reports numbered, and
+// the moment each report is handed to the terminal kept.
+struct WindowBench : BenchData::EmulatedGimbalRig {
     std::vector<std::atomic<qint64>> queuedAt = std::vector<std::atomic<qint64>>(kMaxReports);
 
     WindowBench()
     {
-        qputenv(kExtraSerialPortsVariable, (path + QStringLiteral("=04D9:B534")).toLocal8Bit());
-        deviceThread.start();
-        deviceContext = new QObject;
-        deviceContext->moveToThread(&deviceThread);
         onDevice([this] {
-            device = new EmulatorDevice;
             EmulatedMonitor *monitor = EmulatedMonitor::of(*device);
             monitor->state().sequenceInVersion = true;
             monitor->onReportQueued = [this](quint32 sequence) {
@@ -78,23 +51,11 @@ struct WindowBench {
             };
             device->plugIn(path);
         });
-        link = std::make_unique<ConnectSerial>(&port, &gimbal, &database);
-        link->startDetectDeviceTimer();
+        startLink();
     }
 
-    ~WindowBench()
-    {
-        onDevice([this] { delete device; });
-        delete deviceContext;
-        deviceThread.quit();
-        deviceThread.wait();
-    }
-
-    template<typename F>
-    void onDevice(F f)
-    {
-        QMetaObject::invokeMethod(deviceContext, f, Qt::BlockingQueuedConnection);
-    }
+    // The device goes first: its reports write into queuedAt.
+    ~WindowBench() { shutDown(); }
 };
 
 WindowBench &bench()
@@ -110,19 +71,6 @@ void runFor(int ms)
     deadline.start(ms);
     while (deadline.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-bool runUntil(const std::function<bool()> &done, int timeoutMs = 5000)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
-    while (!done()) {
-        if (!deadline.isActive())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 void BM_MonitorStream(benchmark::State &state)
@@ -170,9 +118,9 @@ void BM_MonitorStream(benchmark::State &state)
     delaysMs.clear();
     double cpu = 0;
     for (auto _ : state) {
-        const double before = threadCpuSeconds();
+        const double before = BenchData::cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         runFor(3000);
-        cpu = threadCpuSeconds() - before;
+        cpu = BenchData::cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - before;
     }
     int sent = 0;
     b.onDevice([&] {

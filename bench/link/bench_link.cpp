@@ -8,79 +8,38 @@
 // Run through tests/support/run-isolated.sh (scripts/run-bench.sh does), so
 // the records database lands in a private HOME.
 
-#include "database/databasebarcode.h"
-#include "emulatordevice.h"
-#include "link/connectserial.h"
-#include "link/declaredserialports.h"
-#include "link/orvgimbal.h"
-#include "protocol/utils.h"
+#include "benchdata.h"
+#include "emulatedgimbalrig.h"
+#include "eventloop.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QSerialPort>
-#include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
 #include <time.h>
 
-#include <memory>
+#include <cstdlib>
 
 namespace {
 
-double cpuSecondsOf(clockid_t clock)
-{
-    timespec spent {};
-    clock_gettime(clock, &spent);
-    return spent.tv_sec + spent.tv_nsec / 1e9;
-}
+using BenchData::cpuSeconds;
+using BenchData::runUntil;
 
-// The link with its neighbours on this thread, and one emulated gimbal
-// declared to it, on a thread of its own like a device on its own hardware.
-struct LinkBench {
-    QTemporaryDir dir;
-    QString path = QDir(dir.path()).filePath(QStringLiteral("ka420"));
-    Utils mirror;
-    OrvGimbal gimbal;
-    QSerialPort port;
-    DatabaseBarcode database;
-    std::unique_ptr<ConnectSerial> link;
-    QThread deviceThread;
-    EmulatorDevice *device = new EmulatorDevice;
-
-    LinkBench()
-    {
-        qputenv(kExtraSerialPortsVariable, (path + QStringLiteral("=04D9:B534")).toLocal8Bit());
-        device->moveToThread(&deviceThread);
-        deviceThread.start();
-        link = std::make_unique<ConnectSerial>(&port, &gimbal, &database);
-        link->startDetectDeviceTimer();
-    }
+// The device starts unplugged; each benchmark plugs it in or pulls it out.
+struct LinkBench : BenchData::EmulatedGimbalRig {
+    LinkBench() { startLink(); }
 
     ~LinkBench() { shutDown(); }
 
-    // Pulls the device out and ends its thread; called before the
-    // application object goes away.
+    // Pulls the device out, then deletes it and ends its thread.
     void shutDown()
     {
-        if (!device)
+        if (!deviceRunning())
             return;
         unplug();
-        deviceThread.quit();
-        deviceThread.wait();
-        delete device; // its thread has ended: nothing else touches it
-        device = nullptr;
-    }
-
-    // Runs `work` on the device's thread and waits for it.
-    template<typename Work>
-    void onDevice(Work work)
-    {
-        QMetaObject::invokeMethod(device, work, Qt::BlockingQueuedConnection);
+        EmulatedGimbalRig::shutDown();
     }
 
     void plugIn()
@@ -96,7 +55,7 @@ struct LinkBench {
     double deviceCpuSeconds()
     {
         double seconds = 0;
-        onDevice([&seconds] { seconds = cpuSecondsOf(CLOCK_THREAD_CPUTIME_ID); });
+        onDevice([&seconds] { seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID); });
         return seconds;
     }
 };
@@ -105,22 +64,6 @@ LinkBench &bench()
 {
     static LinkBench instance;
     return instance;
-}
-
-// Runs the event loop, sleeping while nothing happens, until `done` or the
-// time is up; false when the time ran out.
-template<typename Predicate>
-bool runUntil(Predicate done, int timeoutMs = 5000)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(timeoutMs);
-    while (!done()) {
-        if (!deadline.isActive())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
 }
 
 void BM_FoundAfterPlugIn(benchmark::State &state)
@@ -182,13 +125,13 @@ void measureIdleCpu(benchmark::State &state, bool connected)
     double application = 0;
     double device = 0;
     for (auto _ : state) {
-        const double processBefore = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID);
+        const double processBefore = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double deviceBefore = b.deviceCpuSeconds();
         QElapsedTimer clock;
         clock.start();
         runUntil([] { return false; }, 3000);
         const double deviceSpent = b.deviceCpuSeconds() - deviceBefore;
-        const double processSpent = cpuSecondsOf(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+        const double processSpent = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         const double wall = clock.nsecsElapsed() / 1e9;
         application = 100.0 * (processSpent - deviceSpent) / wall;
         device = 100.0 * deviceSpent / wall;
