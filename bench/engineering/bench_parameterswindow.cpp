@@ -18,7 +18,6 @@
 #include "engineering/parameterswindow.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -31,6 +30,7 @@
 
 namespace {
 
+using BenchData::runFor;
 using BenchData::runUntil;
 using Clock = std::chrono::steady_clock;
 
@@ -62,15 +62,6 @@ WindowBench &bench()
 {
     static WindowBench instance;
     return instance;
-}
-
-void runFor(int ms)
-{
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.start(ms);
-    while (deadline.isActive())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void BM_MonitorStream(benchmark::State &state)

@@ -129,7 +129,7 @@ void measureIdleCpu(benchmark::State &state, bool connected)
         const double deviceBefore = b.deviceCpuSeconds();
         QElapsedTimer clock;
         clock.start();
-        runUntil([] { return false; }, 3000);
+        BenchData::runFor(3000);
         const double deviceSpent = b.deviceCpuSeconds() - deviceBefore;
         const double processSpent = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         const double wall = clock.nsecsElapsed() / 1e9;

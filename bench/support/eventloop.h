@@ -23,4 +23,14 @@ bool runUntil(Predicate done, int timeoutMs = 5000)
     return true;
 }
 
+// Runs the event loop for `ms` milliseconds, sleeping while nothing happens.
+inline void runFor(int ms)
+{
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    deadline.start(ms);
+    while (deadline.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace BenchData
