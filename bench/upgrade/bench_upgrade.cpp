@@ -17,6 +17,7 @@
 #include "benchdata.h"
 #include "bootloaderemulation.h"
 #include "emulatordevice.h"
+#include "eventloop.h"
 #include "orvfilewriter.h"
 
 #include "engineering/toolsdialog.h"
@@ -30,12 +31,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSerialPort>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <time.h>
 
@@ -68,10 +67,10 @@ public:
                                  m_infoReceived = true;
                          });
         m_link.startDetectDeviceTimer();
-        waitFor([this] { return m_gimbal.isConnect(); }, 10000);
+        BenchData::runUntil([this] { return m_gimbal.isConnect(); }, 10000);
         m_worker.receiveUpgradeEvent(UPGRADE_EVENT_GET_INFO, QString());
         m_worker.receiveUpgradeEvent(UPGRADE_EVENT_IDLE, QString());
-        waitFor([this] { return m_infoReceived; }, 10000);
+        BenchData::runUntil([this] { return m_infoReceived; }, 10000);
     }
 
     bool ready() const { return m_infoReceived; }
@@ -85,7 +84,7 @@ public:
             image[i] = char(i * 31 + i / 256);
         package.images << OrvBoardImage { 0, image, 1002003, 0, 0 };
         m_worker.networkFirmware(buildOrvFile(package));
-        waitFor([this] { return !m_bootloader->modeSwitches().isEmpty(); }, 2000);
+        BenchData::runUntil([this] { return !m_bootloader->modeSwitches().isEmpty(); }, 2000);
         return m_worker.state() == UPGRADE_STATE_FILE_LOADED;
     }
 
@@ -96,7 +95,7 @@ public:
         m_bootloader->setPacedAtWireRate(paced);
         m_finalState = -1;
         m_worker.receiveUpgradeEvent(UPGRADE_EVENT_START, QString());
-        waitFor([this] { return m_finalState >= 0; }, 600000);
+        BenchData::runUntil([this] { return m_finalState >= 0; }, 600000);
         return m_finalState == UPGRADE_STATE_SUCCESS;
     }
 
@@ -106,18 +105,6 @@ public:
     QSerialPort *port() { return &m_port; }
 
 private:
-    template<typename Done>
-    static void waitFor(Done done, int timeoutMs)
-    {
-        // Sleeps in the event loop between events (the timer only bounds
-        // each sleep), so the wait itself costs no CPU.
-        QDeadlineTimer deadline(timeoutMs);
-        QTimer wake;
-        wake.start(50);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-
     QTemporaryDir m_dir;
     EmulatorDevice m_device;
     EmulatedBootloader *m_bootloader = nullptr;
