@@ -4,6 +4,7 @@
 // a boot loader, and the stream's faults.
 
 #include "engineeringrig.h"
+#include "recordsdatabasecase.h"
 
 #include "engineering/monitorreport.h"
 
@@ -18,14 +19,11 @@ const QByteArray kMonitorOff = QByteArray::fromHex("0000");
 
 } // namespace
 
-class TestEmulatedMonitor : public QObject
+class TestEmulatedMonitor : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-
     void switchesTheStream();
     void reportsCarryTheState();
     void reportsMove();
@@ -36,18 +34,7 @@ private slots:
 
 private:
     void sendSwitch(EngineeringRig &rig, const QByteArray &payload);
-    std::unique_ptr<DatabaseBarcode> m_database;
 };
-
-void TestEmulatedMonitor::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestEmulatedMonitor::cleanupTestCase()
-{
-    m_database.reset();
-}
 
 void TestEmulatedMonitor::sendSwitch(EngineeringRig &rig, const QByteArray &payload)
 {
@@ -56,7 +43,7 @@ void TestEmulatedMonitor::sendSwitch(EngineeringRig &rig, const QByteArray &payl
 
 void TestEmulatedMonitor::switchesTheStream()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QList<int> lengths;
     connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
             [&lengths](Camera_Cmd_Message_Typedef msg) {
@@ -87,7 +74,7 @@ void TestEmulatedMonitor::switchesTheStream()
 
 void TestEmulatedMonitor::reportsCarryTheState()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     Imu_Monitor_Typedef report;
     connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
             [&report](Camera_Cmd_Message_Typedef msg) {
@@ -129,7 +116,7 @@ void TestEmulatedMonitor::reportsCarryTheState()
 
 void TestEmulatedMonitor::reportsMove()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QSet<qint16> yaws;
     connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
             [&yaws](Camera_Cmd_Message_Typedef msg) {
@@ -145,7 +132,7 @@ void TestEmulatedMonitor::reportsMove()
 
 void TestEmulatedMonitor::keepsItsRate()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     rig.monitor().setRate(500);
     QCOMPARE(rig.monitor().rate(), 125); // the wire's limit
     rig.monitor().setRate(50);
@@ -180,7 +167,7 @@ void TestEmulatedMonitor::otherDevicesIgnoreTheSwitch()
     QFETCH(int, mode);
     QFETCH(bool, logged);
 
-    EngineeringRig rig(m_database.get(), quint8(type), quint8(mode));
+    EngineeringRig rig(database(), quint8(type), quint8(mode));
     QVERIFY(rig.connectDevice());
     sendSwitch(rig, kMonitorOn);
     QVERIFY(waitForFrame(rig.device, 0x0B, 0x00));
@@ -195,7 +182,7 @@ void TestEmulatedMonitor::otherDevicesIgnoreTheSwitch()
 
 void TestEmulatedMonitor::faults()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QList<int> lengths;
     connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
             [&lengths](Camera_Cmd_Message_Typedef msg) {

@@ -5,6 +5,7 @@
 
 #include "engineeringrig.h"
 #include "productionrows.h"
+#include "recordsdatabasecase.h"
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -23,13 +24,11 @@ namespace {
 
 } // namespace
 
-class TestFocusMotor : public QObject
+class TestFocusMotor : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -45,21 +44,10 @@ private slots:
 private:
     void start(quint8 type = 18);
 
-    std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
     std::unique_ptr<ParametersManager> m_manager;
     EmulatedFocusMotor *m_motor = nullptr;
 };
-
-void TestFocusMotor::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestFocusMotor::cleanupTestCase()
-{
-    m_database.reset();
-}
 
 void TestFocusMotor::init()
 {
@@ -68,7 +56,7 @@ void TestFocusMotor::init()
 
 void TestFocusMotor::start(quint8 type)
 {
-    m_rig = std::make_unique<EngineeringRig>(m_database.get(), type);
+    m_rig = std::make_unique<EngineeringRig>(database(), type);
     m_motor = EmulatedFocusMotor::of(m_rig->device);
     m_manager = std::make_unique<ParametersManager>(&m_rig->port(), &m_rig->gimbal());
     connect(&m_rig->link.link, &ConnectSerial::receiveOneMsg, m_manager.get(),

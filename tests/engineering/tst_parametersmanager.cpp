@@ -4,6 +4,7 @@
 // the device model.
 
 #include "engineeringrig.h"
+#include "recordsdatabasecase.h"
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -30,13 +31,11 @@ QDateTime at(int year, int month, int day, int hour, int minute, int second)
 
 } // namespace
 
-class TestParametersManager : public QObject
+class TestParametersManager : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -59,25 +58,14 @@ private slots:
     void controlValue();
 
 private:
-    std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
     std::unique_ptr<ParametersManager> m_manager;
 };
 
-void TestParametersManager::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestParametersManager::cleanupTestCase()
-{
-    m_database.reset();
-}
-
 void TestParametersManager::init()
 {
     OrvConfig::setValue(kGuardKey, QStringLiteral("0x5AA5"));
-    m_rig = std::make_unique<EngineeringRig>(m_database.get());
+    m_rig = std::make_unique<EngineeringRig>(database());
     m_manager = std::make_unique<ParametersManager>(&m_rig->port(), &m_rig->gimbal());
     // After the link's own receiver, as the controller connects it.
     connect(&m_rig->link.link, &ConnectSerial::receiveOneMsg, m_manager.get(),

@@ -5,6 +5,7 @@
 
 #include "engineeringrig.h"
 #include "productionrows.h"
+#include "recordsdatabasecase.h"
 
 #include "calibrationfamily.h"
 #include "dialogscript.h"
@@ -77,12 +78,11 @@ void setField(EmulatorMonitorState &s, const QString &field, double value)
 
 } // namespace
 
-class TestParametersWindow : public QObject
+class TestParametersWindow : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
@@ -108,23 +108,17 @@ private slots:
 private:
     std::unique_ptr<ParametersWindow> makeWindow(EngineeringRig &rig, bool userUi = true);
 
-    std::unique_ptr<DatabaseBarcode> m_database;
     QStringList m_toasts;
     // The display table's rig: one connected gimbal for every row.
     std::unique_ptr<EngineeringRig> m_displayRig;
     std::unique_ptr<ParametersWindow> m_displayWindow;
 };
 
-void TestParametersWindow::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
 void TestParametersWindow::cleanupTestCase()
 {
     m_displayWindow.reset();
     m_displayRig.reset();
-    m_database.reset();
+    RecordsDatabaseCase::cleanupTestCase();
 }
 
 void TestParametersWindow::init()
@@ -219,7 +213,7 @@ void TestParametersWindow::display()
     QFETCH(QString, shown);
 
     if (!m_displayRig) {
-        m_displayRig = std::make_unique<EngineeringRig>(m_database.get());
+        m_displayRig = std::make_unique<EngineeringRig>(database());
         QVERIFY(m_displayRig->connectDevice());
         m_displayWindow = makeWindow(*m_displayRig);
     }
@@ -248,7 +242,7 @@ void TestParametersWindow::display()
 
 void TestParametersWindow::shortReportChangesNothing()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig);
     auto *temperature = window->findChild<QLabel *>(QStringLiteral("temperature_label"));
@@ -269,7 +263,7 @@ void TestParametersWindow::shortReportChangesNothing()
 
 void TestParametersWindow::switchOnWithoutDevice()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     auto window = makeWindow(rig);
     QVERIFY(window->pendingSwitchOnTimer() != 0);
     QTRY_COMPARE_WITH_TIMEOUT(window->pendingSwitchOnTimer(), 0, 2000);
@@ -280,7 +274,7 @@ void TestParametersWindow::switchOnWithoutDevice()
 
 void TestParametersWindow::reportBeforeTheTickStopsIt()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     // A gimbal that streams before anyone switched it on.
     rig.monitor().setRate(50);
@@ -299,7 +293,7 @@ void TestParametersWindow::reportBeforeTheTickStopsIt()
 
 void TestParametersWindow::switchOnAfterEachConnect()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig);
     QVERIFY(waitForFrame(rig.device, 0x0B, 0x00));
@@ -323,7 +317,7 @@ void TestParametersWindow::switchOnAfterEachConnect()
 
 void TestParametersWindow::twoConnectRepliesOneSwitchOn()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     rig.device.faults().extraConnectReplies = 1;
     rig.device.faults().withholdCommand = true;
     rig.device.faults().withheldCommand = 0x0B; // no reports, so nothing stops the timer
@@ -339,7 +333,7 @@ void TestParametersWindow::twoConnectRepliesOneSwitchOn()
 
 void TestParametersWindow::noSwitchOnToABootLoader()
 {
-    EngineeringRig rig(m_database.get(), 16, 1);
+    EngineeringRig rig(database(), 16, 1);
     QVERIFY(rig.connectDevice());
     QVERIFY(rig.gimbal().inBootLoaderMode());
     auto window = makeWindow(rig);
@@ -407,7 +401,7 @@ void TestParametersWindow::buttons()
     QFETCH(QByteArray, payload);
     QFETCH(QString, toast);
 
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     CalibrationFamily::settingsOf(rig.device).calibrationTimeMs = 20;
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig, false);
@@ -446,7 +440,7 @@ void TestParametersWindow::buttons()
 
 void TestParametersWindow::hiddenTabsStillClick()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig, true);
     window->show();
@@ -462,7 +456,7 @@ void TestParametersWindow::hiddenTabsStillClick()
 
 void TestParametersWindow::serialNumberWrittenShownAndRecorded()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig, false);
     const QDateTime moment(QDate(2025, 3, 7), QTime(14, 5, 9));
@@ -487,7 +481,7 @@ void TestParametersWindow::serialNumberWrittenShownAndRecorded()
 
 void TestParametersWindow::serialNumberWriteRefusedOutsideTheYears()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig, false);
     QTRY_VERIFY(waitForFrame(rig.device, 0x0B, 0x00));
@@ -521,7 +515,7 @@ void TestParametersWindow::serialNumberReplies()
     QFETCH(QByteArray, payload);
     QFETCH(QString, shown);
 
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig);
     auto *label = window->findChild<QLabel *>(QStringLiteral("label_sn_number_show"));
@@ -539,7 +533,7 @@ void TestParametersWindow::serialNumberReplies()
 
 void TestParametersWindow::copyButton()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     QVERIFY(rig.connectDevice());
     auto window = makeWindow(rig, false);
     auto *copy = window->findChild<QPushButton *>(QStringLiteral("pushButton_copy_sn_number"));
@@ -562,7 +556,7 @@ void TestParametersWindow::copyButton()
 
 void TestParametersWindow::sizeLimits()
 {
-    EngineeringRig rig(m_database.get());
+    EngineeringRig rig(database());
     auto window = makeWindow(rig);
     QCOMPARE(window->minimumSize(), QSize(480, 360));
     const QSize desktop = QGuiApplication::primaryScreen()->virtualGeometry().size();

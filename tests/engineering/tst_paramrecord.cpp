@@ -4,6 +4,7 @@
 // record, and the focus motor that knows no parameters.
 
 #include "engineeringrig.h"
+#include "recordsdatabasecase.h"
 
 #include "engineering/paramsetting.h"
 #include "engineering/paramstypedef.h"
@@ -51,13 +52,11 @@ QString distinctValue(const Cell &c)
 
 } // namespace
 
-class TestParamRecord : public QObject
+class TestParamRecord : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -80,24 +79,13 @@ private:
     // Sends the query and returns the record of the reply.
     Params_Typedef query();
 
-    std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
     QList<QByteArray> m_replies; // query-reply payloads, in order
 };
 
-void TestParamRecord::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestParamRecord::cleanupTestCase()
-{
-    m_database.reset();
-}
-
 void TestParamRecord::init()
 {
-    m_rig = std::make_unique<EngineeringRig>(m_database.get());
+    m_rig = std::make_unique<EngineeringRig>(database());
     m_replies.clear();
     connect(&m_rig->link.link, &ConnectSerial::receiveOneMsg, this,
             [this](Camera_Cmd_Message_Typedef msg) {
@@ -382,7 +370,7 @@ void TestParamRecord::gimbalFaults()
 void TestParamRecord::focusMotorKnowsNoParameters()
 {
     cleanup();
-    m_rig = std::make_unique<EngineeringRig>(m_database.get(), 18);
+    m_rig = std::make_unique<EngineeringRig>(database(), 18);
     QVERIFY(m_rig->connectDevice());
     m_rig->device.clearReceivedFrames();
     m_rig->port().write(kQueryFrame);

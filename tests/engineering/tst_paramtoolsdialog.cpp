@@ -5,6 +5,7 @@
 // late reply, the focus motor).
 
 #include "engineeringrig.h"
+#include "recordsdatabasecase.h"
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -40,13 +41,11 @@ int framesOf(const EmulatorDevice &device, int cmd, int function = -1)
 
 } // namespace
 
-class TestParamToolsDialog : public QObject
+class TestParamToolsDialog : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void cleanup();
 
     void fetchesTheRecordOnce();
@@ -78,21 +77,10 @@ private:
     void click(QTableWidget *table, int row, int column);
     QTableWidget *table(int number) const;
 
-    std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
     std::unique_ptr<ParamToolsDialog> m_dialog;
     int m_records = 0;
 };
-
-void TestParamToolsDialog::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestParamToolsDialog::cleanupTestCase()
-{
-    m_database.reset();
-}
 
 void TestParamToolsDialog::cleanup()
 {
@@ -104,7 +92,7 @@ void TestParamToolsDialog::cleanup()
 void TestParamToolsDialog::makeRig(quint8 type, quint8 mode, bool connect)
 {
     m_records = 0;
-    m_rig = std::make_unique<EngineeringRig>(m_database.get(), type, mode);
+    m_rig = std::make_unique<EngineeringRig>(database(), type, mode);
     if (connect) {
         QVERIFY(m_rig->connectDevice());
         m_rig->device.clearReceivedFrames();

@@ -5,6 +5,7 @@
 // frames: the tests wait for the text, or for no line to be pending.
 
 #include "engineeringrig.h"
+#include "recordsdatabasecase.h"
 
 #include "config/configsettings.h"
 #include "config/settingkeys.h"
@@ -49,13 +50,11 @@ QString stamp(const QDateTime &time)
 
 } // namespace
 
-class TestToolsDialog : public QObject
+class TestToolsDialog : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -100,24 +99,13 @@ private:
         return QTest::qWaitFor([this] { return m_dialog->pendingLineCount() == 0; }, 3000);
     }
 
-    std::unique_ptr<DatabaseBarcode> m_database;
     std::unique_ptr<EngineeringRig> m_rig;
     std::unique_ptr<ToolsDialog> m_dialog;
 };
 
-void TestToolsDialog::initTestCase()
-{
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestToolsDialog::cleanupTestCase()
-{
-    m_database.reset();
-}
-
 void TestToolsDialog::init()
 {
-    m_rig = std::make_unique<EngineeringRig>(m_database.get());
+    m_rig = std::make_unique<EngineeringRig>(database());
     m_dialog = std::make_unique<ToolsDialog>(&m_rig->port(), [](const QString &) {});
     m_dialog->setClock([] { return kNow; });
     connect(&m_rig->link.link, &ConnectSerial::receiveOneMsg, m_dialog.get(),

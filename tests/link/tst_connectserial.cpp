@@ -6,6 +6,7 @@
 #include "connectfamily.h"
 #include "emulatorfixture.h"
 #include "linkfixture.h"
+#include "recordsdatabasecase.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,13 +70,12 @@ ProductionRow productionRow(const QString &serialNumber)
 
 } // namespace
 
-class TestConnectSerial : public QObject
+class TestConnectSerial : public RecordsDatabaseCase
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void handshake_data();
     void handshake();
     void serialNumber_data();
@@ -99,21 +99,12 @@ private slots:
     void oldPortErrorSparesNewPort();
     void staysConnectedWhileIdle();
     void permissionDeniedIsSignalled();
-
-private:
-    // One records database per process, as in the application.
-    std::unique_ptr<DatabaseBarcode> m_database;
 };
 
 void TestConnectSerial::initTestCase()
 {
     qRegisterMetaType<QSerialPort::SerialPortError>();
-    m_database = std::make_unique<DatabaseBarcode>();
-}
-
-void TestConnectSerial::cleanupTestCase()
-{
-    m_database.reset();
+    RecordsDatabaseCase::initTestCase();
 }
 
 void TestConnectSerial::handshake_data()
@@ -154,7 +145,7 @@ void TestConnectSerial::handshake()
     device.identity().category = quint8(category);
     device.identity().deviceType = quint8(type);
     device.identity().version = version;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QVERIFY(f.link.isDetecting());
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
@@ -210,7 +201,7 @@ void TestConnectSerial::serialNumber()
     device.identity().deviceType = quint8(type);
     device.identity().category = type == 18 ? 2 : 17;
     device.identity().serialDate = date;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     const QString focusBefore = f.gimbal.focusSNNumber();
     f.link.startDetectDeviceTimer();
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
@@ -248,7 +239,7 @@ void TestConnectSerial::muteFirstCandidate()
     mute.faults().mute = true;
     QVERIFY(mute.plugIn(emulators.pathOf(QStringLiteral("mute"))));
     QVERIFY(answering.plugIn(emulators.pathOf(QStringLiteral("answering"))));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
 
     // The first listed port is tried first, times out, and the second one of
@@ -265,7 +256,7 @@ void TestConnectSerial::unplugAndReplugRepeatedly()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     const QString path = emulators.pathOf(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
 
     // One full round first, so descriptors the libraries open once (the
@@ -311,7 +302,7 @@ void TestConnectSerial::secondConnectReply()
     device.faults().extraConnectReplies = 1;
     if (joined)
         device.faults().joinNextReplies = 2;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     f.signalsSeen.clear();
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
@@ -362,7 +353,7 @@ void TestConnectSerial::replyFaults()
         faults.withholdCommand = true;
         faults.withheldCommand = 0x14;
     }
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
 
@@ -386,7 +377,7 @@ void TestConnectSerial::silentDeviceIsRetried()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     device.faults().mute = true;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
 
@@ -403,7 +394,7 @@ void TestConnectSerial::shortConnectReplyIgnored()
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     device.faults().mute = true;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QObject::connect(&device, &EmulatorDevice::frameReceived, [&](const EmulatorFrame &frame) {
         if (frame.cmd == 0x00) {
@@ -431,7 +422,7 @@ void TestConnectSerial::halfFrameBeforeUnplug()
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
     const QString path = emulators.pathOf(QStringLiteral("dev"));
     device.faults().mute = true;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QVERIFY(device.plugIn(path));
     QVERIFY(waitForFrame(device, 0x00, 0x00, kFound));
@@ -467,7 +458,7 @@ void TestConnectSerial::incompleteFrameIsDropped()
 
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The device stops in mid-frame and falls silent. Once the longest frame
@@ -490,7 +481,7 @@ void TestConnectSerial::heldUpEventLoopKeepsSplitFrame()
 {
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The rest of the frame comes at once, but the application is busy for
@@ -513,7 +504,7 @@ void TestConnectSerial::floodFromDeviceThatStopsReading()
     // not answer them.
     device.faults().withholdCommand = true;
     device.faults().withheldCommand = 0x14;
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     f.link.startDetectDeviceTimer();
     QVERIFY(device.plugIn(emulators.pathOf(QStringLiteral("dev"))));
     QTRY_VERIFY_WITH_TIMEOUT(f.gimbal.isConnect(), kFound);
@@ -577,7 +568,7 @@ void TestConnectSerial::frameLinesOnlyWhenAsked()
 
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     static QStringList lines;
@@ -603,7 +594,7 @@ void TestConnectSerial::restartWhileConnected()
 {
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // Restarting the search leaves exactly the detection timer: no stale
@@ -627,7 +618,7 @@ void TestConnectSerial::oldPortErrorSparesNewPort()
 {
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
 
     // The search starts again. The old port's read error is still on its way
@@ -655,7 +646,7 @@ void TestConnectSerial::staysConnectedWhileIdle()
 {
     EmulatorFixture emulators;
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QVERIFY(f.connectTo(device, emulators.pathOf(QStringLiteral("dev"))));
     f.signalsSeen.clear();
 
@@ -677,7 +668,7 @@ void TestConnectSerial::permissionDeniedIsSignalled()
     EmulatorFixture emulators;
     emulators.declarePath(forbidden);
     EmulatorDevice &device = emulators.addDevice(QStringLiteral("dev"));
-    LinkFixture f(m_database.get());
+    LinkFixture f(database());
     QSignalSpy failures(&f.link, &ConnectSerial::portOpenFailed);
     f.link.startDetectDeviceTimer();
 
