@@ -34,6 +34,8 @@ private slots:
 
 private:
     void sendSwitch(EngineeringRig &rig, const QByteArray &payload);
+    // Appends the length of every monitor report the link delivers.
+    void collectReportLengths(EngineeringRig &rig, QList<int> &lengths);
 };
 
 void TestEmulatedMonitor::sendSwitch(EngineeringRig &rig, const QByteArray &payload)
@@ -41,15 +43,20 @@ void TestEmulatedMonitor::sendSwitch(EngineeringRig &rig, const QByteArray &payl
     rig.port().write(hostFrameBytes(0x0B, payload));
 }
 
-void TestEmulatedMonitor::switchesTheStream()
+void TestEmulatedMonitor::collectReportLengths(EngineeringRig &rig, QList<int> &lengths)
 {
-    EngineeringRig rig(database());
-    QList<int> lengths;
     connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
             [&lengths](Camera_Cmd_Message_Typedef msg) {
                 if (msg.cmd == 0x0B && msg.data[0] == 0x01)
                     lengths << msg.len;
             });
+}
+
+void TestEmulatedMonitor::switchesTheStream()
+{
+    EngineeringRig rig(database());
+    QList<int> lengths;
+    collectReportLengths(rig, lengths);
     QVERIFY(rig.connectDevice());
     QVERIFY(lengths.isEmpty());
 
@@ -184,11 +191,7 @@ void TestEmulatedMonitor::faults()
 {
     EngineeringRig rig(database());
     QList<int> lengths;
-    connect(&rig.link.link, &ConnectSerial::receiveOneMsg, this,
-            [&lengths](Camera_Cmd_Message_Typedef msg) {
-                if (msg.cmd == 0x0B && msg.data[0] == 0x01)
-                    lengths << msg.len;
-            });
+    collectReportLengths(rig, lengths);
     QVERIFY(rig.connectDevice());
 
     // A stream that runs before any switch-on, cut short.
