@@ -5,65 +5,14 @@
 #include "records/tableheaders.h"
 #include "records/textexport.h"
 
-#include <QColor>
-
-namespace {
-
-bool isCell(const QModelIndex &index, int rows, int columns)
-{
-    return index.isValid() && !index.parent().isValid() && index.row() < rows
-        && index.column() < columns;
-}
-
-QVariant header(const QStringList &headers, int section, Qt::Orientation orientation, int role)
-{
-    if (orientation != Qt::Horizontal || section < 0 || section >= headers.size())
-        return QVariant();
-    if (role == Qt::DisplayRole)
-        return headers.at(section);
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    return QVariant();
-}
-
-} // namespace
-
 ProductionTableModel::ProductionTableModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_headers(productionTableHeaders())
+    : RecordTableModel(productionTableHeaders(), parent)
 {
 }
 
-void ProductionTableModel::setRecords(const QList<ProductionBean> &records)
+QString ProductionTableModel::text(const ProductionBean &r, int column) const
 {
-    beginResetModel();
-    m_records = records;
-    endResetModel();
-}
-
-int ProductionTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_records.size();
-}
-
-int ProductionTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_headers.size();
-}
-
-QVariant ProductionTableModel::data(const QModelIndex &index, int role) const
-{
-    if (!isCell(index, rowCount(), columnCount()))
-        return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role == Qt::ForegroundRole)
-        return index.column() == 0 ? QVariant(QColor(255, 0, 0)) : QVariant();
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    const ProductionBean &r = m_records.at(index.row());
-    switch (index.column()) {
-    case 0: return QString::number(index.row() + 1);
+    switch (column) {
     case 1: return r.SNNumber;
     case 2: return r.Product;
     case 3: return r.Version;
@@ -71,21 +20,8 @@ QVariant ProductionTableModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant ProductionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    return header(m_headers, section, orientation, role);
-}
-
-Qt::ItemFlags ProductionTableModel::flags(const QModelIndex &index) const
-{
-    if (!isCell(index, rowCount(), columnCount()))
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-}
-
 RepairTableModel::RepairTableModel(QObject *parent)
-    : QAbstractTableModel(parent)
-    , m_headers(repairTableHeaders())
+    : RecordTableModel(repairTableHeaders(), parent)
 {
 }
 
@@ -93,19 +29,9 @@ void RepairTableModel::setRecords(const QList<RepairInfoBean> &records,
                                   const QList<QList<RepairMaterial>> &materials)
 {
     beginResetModel();
-    m_records = records;
+    replaceRecords(records);
     m_materials = materials;
     endResetModel();
-}
-
-int RepairTableModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_records.size();
-}
-
-int RepairTableModel::columnCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_headers.size();
 }
 
 QString RepairTableModel::text(const RepairInfoBean &r, int column) const
@@ -126,33 +52,9 @@ QString RepairTableModel::text(const RepairInfoBean &r, int column) const
     }
 }
 
-QVariant RepairTableModel::data(const QModelIndex &index, int role) const
+QColor RepairTableModel::colour(const RepairInfoBean &r, int column) const
 {
-    if (!isCell(index, rowCount(), columnCount()))
-        return QVariant();
-    const RepairInfoBean &r = m_records.at(index.row());
-    if (role == Qt::TextAlignmentRole)
-        return int(Qt::AlignCenter);
-    if (role == Qt::ForegroundRole) {
-        if (index.column() == 0)
-            return QColor(255, 0, 0);
-        if (index.column() == 6 && r.RepairCheckerName == QStringLiteral("未检"))
-            return QColor(255, 69, 0);
-        return QVariant();
-    }
-    if (role != Qt::DisplayRole)
-        return QVariant();
-    return index.column() == 0 ? QString::number(index.row() + 1) : text(r, index.column());
-}
-
-QVariant RepairTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    return header(m_headers, section, orientation, role);
-}
-
-Qt::ItemFlags RepairTableModel::flags(const QModelIndex &index) const
-{
-    if (!isCell(index, rowCount(), columnCount()))
-        return Qt::NoItemFlags;
-    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (column == 6 && r.RepairCheckerName == QStringLiteral("未检"))
+        return QColor(255, 69, 0);
+    return QColor();
 }
