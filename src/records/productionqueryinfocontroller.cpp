@@ -1,11 +1,8 @@
 #include "records/productionqueryinfocontroller.h"
 
 #include "database/databasebarcode.h"
-#include "dialogs/dialogs.h"
-#include "protocol/serialnumber.h"
 #include "records/comboboxrefill.h"
 #include "records/querytablemodels.h"
-#include "records/recordsclock.h"
 #include "records/repairexport.h"
 #include "records/serialnumberfield.h"
 #include "ui_barcodewindow.h"
@@ -13,21 +10,14 @@
 #include <QDebug>
 #include <QHeaderView>
 
-namespace {
-
-void inform(const QString &text)
-{
-    OrvDialogs::information(nullptr, QStringLiteral("错误"), text);
-}
-
-} // namespace
-
 ProductionQueryInfoController::ProductionQueryInfoController(Ui::BarcodeWindow *form,
                                                              DatabaseBarcode *database,
                                                              QObject *parent)
     : QObject(parent)
     , ui(form)
     , m_database(database)
+    , m_proRange(ui->pro_query_start_dateTimeEdit, ui->pro_query_end_dateTimeEdit, this)
+    , m_repairRange(ui->repair_query_start_dateTimeEdit, ui->repair_query_end_dateTimeEdit, this)
 {
     connect(m_database, &DatabaseBarcode::returnProductionBeans, this,
             &ProductionQueryInfoController::onReceiveProductionBeans);
@@ -67,21 +57,11 @@ void ProductionQueryInfoController::initView()
     ui->repair_query_tableView->setModel(m_repairModel);
     applyViewSettings();
 
-    const QDateTime now = RecordsClock::now();
-    m_settingEnd = true;
-    for (QDateTimeEdit *start : {ui->pro_query_start_dateTimeEdit, ui->repair_query_start_dateTimeEdit})
-        start->setDateTime(now.addSecs(-259200));
-    for (QDateTimeEdit *end : {ui->pro_query_end_dateTimeEdit, ui->repair_query_end_dateTimeEdit})
-        end->setDateTime(now);
-    m_settingEnd = false;
-    connect(ui->pro_query_end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_settingEnd)
-            m_proEndChosen = true;
-    });
-    connect(ui->repair_query_end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_settingEnd)
-            m_repairEndChosen = true;
-    });
+    // Each range starts three days before its end.
+    ui->pro_query_start_dateTimeEdit->setDateTime(
+        ui->pro_query_end_dateTimeEdit->dateTime().addSecs(-259200));
+    ui->repair_query_start_dateTimeEdit->setDateTime(
+        ui->repair_query_end_dateTimeEdit->dateTime().addSecs(-259200));
 }
 
 void ProductionQueryInfoController::applyViewSettings()
@@ -97,59 +77,24 @@ void ProductionQueryInfoController::applyViewSettings()
     ui->repair_query_tableView->setColumnWidth(0, m_repairResultSeen ? 60 : 50);
 }
 
-QString ProductionQueryInfoController::serialNumberOf(const QString &fieldText) const
-{
-    const QString text = fieldText.trimmed();
-    if (serialNumberSatisfiesRule(text))
-        return text;
-    inform(text.isEmpty() ? QStringLiteral("请输入序列号。")
-                          : QStringLiteral("序列号格式不正确（9位，字母大写）。"));
-    return QString();
-}
-
-void ProductionQueryInfoController::runQuery(const std::function<bool()> &query)
-{
-    if (!query())
-        inform(QStringLiteral("查询失败，表格仍显示上一次的结果。"));
-}
-
-void ProductionQueryInfoController::followNow(QDateTimeEdit *end, bool endChosen)
-{
-    if (endChosen)
-        return;
-    m_settingEnd = true;
-    end->setDateTime(RecordsClock::now());
-    m_settingEnd = false;
-}
-
-bool ProductionQueryInfoController::rangeOf(QDateTimeEdit *start, QDateTimeEdit *end,
-                                            quint32 *from, quint32 *to)
-{
-    if (start->dateTime() > end->dateTime()) {
-        inform(QStringLiteral("开始时间晚于结束时间，未查询。"));
-        return false;
-    }
-    *from = static_cast<quint32>(start->dateTime().toSecsSinceEpoch());
-    *to = static_cast<quint32>(end->dateTime().toSecsSinceEpoch());
-    return true;
-}
-
 void ProductionQueryInfoController::onProQueryInputCompleted()
 {
-    const QString sn = serialNumberOf(ui->pro_query_inputSN_LineEdit->text());
+    const QString sn =
+        QueryPage::serialNumberToLookUp(ui->pro_query_inputSN_LineEdit->text().trimmed());
     if (sn.isEmpty())
         return;
-    runQuery([&] {
+    QueryPage::run([&] {
         return m_database->selectProductionQueryRule({QStringLiteral("SNNumber")}, {sn}, false);
     });
 }
 
 void ProductionQueryInfoController::onRepairQueryInputCompleted()
 {
-    const QString sn = serialNumberOf(ui->repair_query_inputSN_lineEdit->text());
+    const QString sn =
+        QueryPage::serialNumberToLookUp(ui->repair_query_inputSN_lineEdit->text().trimmed());
     if (sn.isEmpty())
         return;
-    runQuery([&] {
+    QueryPage::run([&] {
         return m_database->selectRepairQueryRule({QStringLiteral("SNNumber")}, {sn});
     });
 }
@@ -179,11 +124,10 @@ void ProductionQueryInfoController::on_pro_query_condition_pushButton_clicked()
     quint32 from = 0;
     quint32 to = 0;
     const bool ranged = ui->pro_query_dataTime_checkBox->isChecked();
-    followNow(ui->pro_query_end_dateTimeEdit, m_proEndChosen);
-    if (ranged && !rangeOf(ui->pro_query_start_dateTimeEdit, ui->pro_query_end_dateTimeEdit,
-                           &from, &to))
+    m_proRange.followNow();
+    if (ranged && !m_proRange.seconds(&from, &to))
         return;
-    runQuery([&] {
+    QueryPage::run([&] {
         return ranged ? m_database->selectProductionQueryRule(keys, values, from, to, false)
                       : m_database->selectProductionQueryRule(keys, values, false);
     });
@@ -211,11 +155,10 @@ void ProductionQueryInfoController::on_repair_query_condition_pushButton_clicked
     quint32 from = 0;
     quint32 to = 0;
     const bool ranged = ui->repair_query_dataTime_checkBox->isChecked();
-    followNow(ui->repair_query_end_dateTimeEdit, m_repairEndChosen);
-    if (ranged && !rangeOf(ui->repair_query_start_dateTimeEdit, ui->repair_query_end_dateTimeEdit,
-                           &from, &to))
+    m_repairRange.followNow();
+    if (ranged && !m_repairRange.seconds(&from, &to))
         return;
-    runQuery([&] {
+    QueryPage::run([&] {
         return ranged ? m_database->selectRepairQueryRule(keys, values, from, to)
                       : m_database->selectRepairQueryRule(keys, values);
     });

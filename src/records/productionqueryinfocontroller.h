@@ -1,16 +1,14 @@
 #pragma once
 
 #include "database/databaserecords.h"
+#include "records/querypage.h"
 
 #include <QList>
 #include <QObject>
 
-#include <functional>
-
 class DatabaseBarcode;
 class ProductionTableModel;
 class QComboBox;
-class QDateTimeEdit;
 class RepairTableModel;
 namespace Ui {
 class BarcodeWindow;
@@ -49,22 +47,13 @@ public slots:
 
 private:
     void initView();
-    // The serial number of a page's field, or empty after telling the user
-    // why it cannot be looked up.
-    QString serialNumberOf(const QString &fieldText) const;
-    void runQuery(const std::function<bool()> &query);
-    // An end the user left alone follows the clock at each query.
-    void followNow(QDateTimeEdit *end, bool endChosen);
-    // False, after saying so, when the start lies after the end.
-    bool rangeOf(QDateTimeEdit *start, QDateTimeEdit *end, quint32 *from, quint32 *to);
     void applyViewSettings();
 
     Ui::BarcodeWindow *ui;
     DatabaseBarcode *m_database;
+    QueryPage::Range m_proRange;
+    QueryPage::Range m_repairRange;
     ProductionTableModel *m_productionModel = nullptr;
     RepairTableModel *m_repairModel = nullptr;
-    bool m_proEndChosen = false;
-    bool m_repairEndChosen = false;
-    bool m_settingEnd = false;
     bool m_repairResultSeen = false;
 };

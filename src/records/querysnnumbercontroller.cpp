@@ -4,7 +4,6 @@
 #include "database/databasebarcode.h"
 #include "database/productiontime.h"
 #include "dialogs/dialogs.h"
-#include "protocol/serialnumber.h"
 #include "records/comboboxrefill.h"
 #include "records/recordsclock.h"
 #include "records/scantablemodel.h"
@@ -35,6 +34,7 @@ QuerySnNumberController::QuerySnNumberController(Ui::BarcodeWindow *ui,
     : QObject(parent)
     , ui(ui)
     , database(database)
+    , m_range(ui->start_dateTimeEdit, ui->end_dateTimeEdit, this)
 {
     initData();
     initView();
@@ -70,11 +70,6 @@ void QuerySnNumberController::initView()
     ui->query_tableView->setModel(m_model);
     applyViewSettings();
 
-    setEndToNow();
-    connect(ui->end_dateTimeEdit, &QDateTimeEdit::dateTimeChanged, this, [this] {
-        if (!m_settingEnd)
-            m_endChosenByUser = true;
-    });
     ui->start_dateTimeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(m_queryStart));
 }
 
@@ -87,13 +82,6 @@ void QuerySnNumberController::applyViewSettings()
     view->verticalHeader()->hide();
     view->setWordWrap(true);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
-void QuerySnNumberController::setEndToNow()
-{
-    m_settingEnd = true;
-    ui->end_dateTimeEdit->setDateTime(RecordsClock::now());
-    m_settingEnd = false;
 }
 
 void QuerySnNumberController::on_pushButton_paste_sn_number_clicked()
@@ -111,13 +99,7 @@ void QuerySnNumberController::on_pushButton_paste_sn_number_clicked()
 
 QString QuerySnNumberController::lookupSerialNumber() const
 {
-    const QString text = withoutSpaces(ui->lineEdit_input_sn_number->text());
-    if (serialNumberSatisfiesRule(text))
-        return text;
-    OrvDialogs::information(nullptr, tr("错误"),
-                            text.isEmpty() ? tr("请输入序列号。")
-                                           : tr("序列号格式不正确（9位，字母大写）。"));
-    return QString();
+    return QueryPage::serialNumberToLookUp(withoutSpaces(ui->lineEdit_input_sn_number->text()));
 }
 
 void QuerySnNumberController::onSearchInputCompleted()
@@ -132,18 +114,12 @@ void QuerySnNumberController::on_pushButton_search_product_create_date_clicked()
     onSearchInputCompleted();
 }
 
-void QuerySnNumberController::runQuery(const std::function<bool()> &query)
-{
-    if (!query())
-        OrvDialogs::information(nullptr, tr("错误"), tr("查询失败，表格仍显示上一次的结果。"));
-}
-
 void QuerySnNumberController::on_date_outBound_pushbutton_clicked()
 {
     const QString sn = lookupSerialNumber();
     if (sn.isEmpty())
         return;
-    runQuery([&] {
+    QueryPage::run([&] {
         return database->selectQueryRule({QStringLiteral("SNNumber")}, {sn});
     });
 }
@@ -172,23 +148,16 @@ void QuerySnNumberController::on_query_condition_pushButton_clicked()
         }
     }
 
-    if (!m_endChosenByUser)
-        setEndToNow();
+    m_range.followNow();
     if (!ui->query_dataTime_checkBox->isChecked()) {
-        runQuery([&] { return database->selectQueryRule(columns, values); });
+        QueryPage::run([&] { return database->selectQueryRule(columns, values); });
         return;
     }
-    const QDateTime start = ui->start_dateTimeEdit->dateTime();
-    const QDateTime end = ui->end_dateTimeEdit->dateTime();
-    if (start > end) {
-        OrvDialogs::information(nullptr, tr("错误"), tr("开始时间晚于结束时间，未查询。"));
+    quint32 from = 0;
+    quint32 to = 0;
+    if (!m_range.seconds(&from, &to))
         return;
-    }
-    runQuery([&] {
-        return database->selectQueryRule(columns, values,
-                                         static_cast<quint32>(start.toSecsSinceEpoch()),
-                                         static_cast<quint32>(end.toSecsSinceEpoch()));
-    });
+    QueryPage::run([&] { return database->selectQueryRule(columns, values, from, to); });
 }
 
 void QuerySnNumberController::on_export_query_data_pushButton_clicked()

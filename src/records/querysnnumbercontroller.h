@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/databaserecords.h"
+#include "records/querypage.h"
 
 #include <QList>
 #include <QObject>
@@ -43,16 +44,11 @@ private:
     void initData();
     void initView();
     void applyViewSettings();
-    // Runs a shipment query; a failure is reported and keeps the last result.
-    void runQuery(const std::function<bool()> &query);
     QString lookupSerialNumber() const;
-    void setEndToNow();
 
     Ui::BarcodeWindow *ui;
     DatabaseBarcode *database;
+    QueryPage::Range m_range;
     quint32 m_queryStart = 0;
     ScanTableModel *m_model = nullptr;
-    // The end edit follows the clock at each query until the user sets it.
-    bool m_endChosenByUser = false;
-    bool m_settingEnd = false;
 };
