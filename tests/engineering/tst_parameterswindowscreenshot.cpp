@@ -102,9 +102,8 @@ void TestParametersWindowScreenshot::window()
     window.receiveMsg(message(0x14, QByteArray::fromHex("081405110e1e2d")));
     if (page >= 0)
         window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(page);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabShown(&window);
+    QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), QSize(825, 659));
     const QString mismatch =
         screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);

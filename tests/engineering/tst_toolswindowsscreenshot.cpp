@@ -41,18 +41,6 @@ private slots:
     void parameterDialog();
 };
 
-namespace {
-
-QImage shotOf(QWidget &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return QImage();
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-} // namespace
-
 void TestToolsWindowsScreenshot::initTestCase()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -101,7 +89,7 @@ void TestToolsWindowsScreenshot::console()
     // The lines are shown a little after their frames.
     QTRY_COMPARE(console.pendingLineCount(), 0);
 
-    const QImage shot = shotOf(console);
+    const QImage shot = grabShown(&console);
     QVERIFY(!shot.isNull());
     const QString mismatch =
         screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);
@@ -129,7 +117,7 @@ void TestToolsWindowsScreenshot::parameterDialog()
     dialog.receiveMsg(receivedFrame(CMD_PARAMS, payload));
     QVERIFY(!dialog.params().cellText(GeneralParamTable, 0, 0).isEmpty());
 
-    const QImage shot = shotOf(dialog);
+    const QImage shot = grabShown(&dialog);
     QVERIFY(!shot.isNull());
     const QString mismatch =
         screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);

@@ -71,9 +71,8 @@ void TestRecordsScreenshot::tabs()
                       Qt::LeftButton);
 
     rig.widget<QTabWidget>("tabWidget")->setCurrentIndex(tab);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shot = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabShown(&window);
+    QVERIFY(!shot.isNull());
     QCOMPARE(shot.size(), QSize(948, 564));
     const QString mismatch =
         screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);

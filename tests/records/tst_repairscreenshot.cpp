@@ -109,9 +109,8 @@ void TestRepairScreenshot::pictures()
         shown = dialog;
     }
 
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    const QImage shot = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shot = grabShown(shown);
+    QVERIFY(!shot.isNull());
     const QString reference = QStringLiteral("records_%1_%2.png").arg(scene, language);
     const QString mismatch =
         screenshotMismatch(shot, QStringLiteral(ORV_REFERENCE_DIR), reference);

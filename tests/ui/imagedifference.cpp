@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTest>
 #include <QVector>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,6 +97,14 @@ QImage grabSettled(QQuickWindow *window)
     if (!swapped.wait(kSettleTimeoutMs))
         return QImage();
     return window->grabWindow();
+}
+
+QImage grabShown(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return QImage();
+    return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString screenshotMismatch(const QImage &shot, const QString &referenceDir, const QString &name)

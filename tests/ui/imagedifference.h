@@ -3,6 +3,7 @@
 class QImage;
 class QQuickWindow;
 class QString;
+class QWidget;
 
 // How far a screenshot is from its reference. Font hinting and antialiasing
 // move a few pixels slightly; a missing picture, boxes in place of glyphs or
@@ -31,6 +32,10 @@ void prepareScreenshotRendering();
 // still fetching its source, and a frame drawn after the last change. A null
 // image when that does not happen within ten seconds.
 QImage grabSettled(QQuickWindow *window);
+
+// A widget window's picture in RGB32: the window is shown and grabbed once it
+// is exposed. A null image when it is not exposed in time.
+QImage grabShown(QWidget *window);
 
 // Compares a screenshot with the reference picture `name` in `referenceDir`.
 // With ORV_SCREENSHOT_OUTPUT set to a directory the shot is written there

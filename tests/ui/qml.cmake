@@ -13,7 +13,7 @@ orv_add_qt_test(tst_translations SOURCES tst_translations.cpp translationtable.h
 
 add_library(orv_ui_test_support STATIC qmlwarnings.h qmlwarnings.cpp quickitems.h
             imagedifference.h imagedifference.cpp)
-target_link_libraries(orv_ui_test_support PUBLIC Qt5::Gui Qt5::Quick Qt5::Test)
+target_link_libraries(orv_ui_test_support PUBLIC Qt5::Gui Qt5::Quick Qt5::Widgets Qt5::Test)
 
 orv_add_qt_test(tst_qmlcontrols SOURCES tst_qmlcontrols.cpp
                 LIBS orv_ui_test_support orv_app ${ui_test_resources} orv_theme
