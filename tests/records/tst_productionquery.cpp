@@ -84,6 +84,15 @@ int rows(RecordsRig &rig, const char *view)
     return rig.widget<QTableView>(view)->model()->rowCount();
 }
 
+// Runs both pages' queries as they stand, the boxes they open answered, so
+// that each table holds what its page finds.
+void queryBothPages(RecordsRig &rig)
+{
+    DialogScript dialogs;
+    click(rig, "pro_query_condition_pushButton");
+    click(rig, "repair_query_condition_pushButton");
+}
+
 // One condition of a query page: the value to choose (empty: left unticked),
 // the widgets' name on the page ("<page>_<name>_checkBox" and
 // "<page>_<name>_comboBox"), and the column it narrows.
@@ -226,11 +235,7 @@ void TestProductionQuery::lookupBySerialNumber()
     RecordsRig rig;
     seed(rig.db);
     rig.open();
-    {
-        DialogScript dialogs;
-        click(rig, "pro_query_condition_pushButton");
-        click(rig, "repair_query_condition_pushButton");
-    }
+    queryBothPages(rig);
     QCOMPARE(rows(rig, view.constData()), 4);
     rig.widget<QLineEdit>(field.constData())->setText(text);
     DialogScript dialogs;
@@ -288,11 +293,7 @@ void TestProductionQuery::failedQueryKeepsRowsAndSaysSo()
     RecordsRig rig;
     seed(rig.db);
     rig.open();
-    {
-        DialogScript dialogs;
-        click(rig, "pro_query_condition_pushButton");
-        click(rig, "repair_query_condition_pushButton");
-    }
+    queryBothPages(rig);
     rig.db.execute("ALTER TABLE ProductionSNTable RENAME TO ProductionSNTableAway");
     rig.db.execute("ALTER TABLE RepairDeviceTable RENAME TO RepairDeviceTableAway");
     DialogScript dialogs;
