@@ -50,27 +50,25 @@ def unfilter(raw, width, height, bpp):
     previous = bytearray(stride)
     pos = 0
     for _ in range(height):
+        if pos + 1 + stride > len(raw):
+            raise ValueError("image data shorter than the header says")
         kind = raw[pos]
         line = bytearray(raw[pos + 1:pos + 1 + stride])
         pos += 1 + stride
-        if len(line) != stride:
-            raise ValueError("image data shorter than the header says")
-        for i in range(stride):
+        if kind > 4:
+            raise ValueError("unknown filter type %d" % kind)
+        for i in range(stride if kind else 0):
             left = line[i - bpp] if i >= bpp else 0
             up = previous[i]
-            corner = previous[i - bpp] if i >= bpp else 0
-            if kind == 0:
-                break
             if kind == 1:
                 line[i] = (line[i] + left) & 0xFF
             elif kind == 2:
                 line[i] = (line[i] + up) & 0xFF
             elif kind == 3:
                 line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
-            elif kind == 4:
-                line[i] = (line[i] + paeth(left, up, corner)) & 0xFF
             else:
-                raise ValueError("unknown filter type %d" % kind)
+                corner = previous[i - bpp] if i >= bpp else 0
+                line[i] = (line[i] + paeth(left, up, corner)) & 0xFF
         rows.append(bytes(line))
         previous = line
     return rows
